@@ -1,0 +1,145 @@
+#include "document/document.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Replaces the page's array by one of newCapacity zero slots holding the
+// items `keep` accepts, in order. Returns false, leaving the page as it was,
+// when the memory cannot be had.
+template <typename Keep>
+bool Reallocate(GumpPage& page, uint32_t newCapacity, Keep keep) {
+  std::vector<GumpItem> fresh;
+  try {
+    fresh.resize(newCapacity);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  uint32_t kept = 0;
+  for (uint32_t i = 0; i < page.count; ++i) {
+    if (keep(page.items[i])) {
+      fresh[kept++] = std::move(page.items[i]);
+    }
+  }
+  page.items = std::move(fresh);
+  page.capacity = newCapacity;
+  page.count = kept;
+  return true;
+}
+
+bool KeepAll(const GumpItem&) {
+  return true;
+}
+
+}  // namespace
+
+void InitPage(GumpPage& page) {
+  if (page.capacity != 0 && !page.items.empty()) {
+    return;
+  }
+  page.items.assign(kFirstPageSlots, GumpItem{});
+  page.capacity = kFirstPageSlots;
+  page.count = 0;
+}
+
+int AppendItem(GumpPage& page, const GumpItem& item) {
+  if (page.count >= kMaxItemsPerPage) {
+    return -1;
+  }
+  if (page.count + 1 > page.capacity && !Reallocate(page, page.capacity + kPageGrowth, KeepAll)) {
+    return -1;
+  }
+  page.items[page.count] = item;
+  return static_cast<int>(page.count++);
+}
+
+void RemoveSelectedItems(GumpPage& page) {
+  if (page.capacity == 0 || page.count == 0) {
+    return;
+  }
+  if (!Reallocate(page, page.capacity, [](const GumpItem& item) { return item.selected == 0; })) {
+    return;
+  }
+  // Runs even when nothing was removed, so a page left with many spare
+  // slots by earlier removals gives them back.
+  if (page.capacity >= page.count + 24) {
+    Reallocate(page, page.count + 8, KeepAll);
+  }
+}
+
+int MoveItem(GumpPage& page, uint32_t index, int64_t target) {
+  if (index >= page.count) {
+    return -1;
+  }
+  const int64_t clamped = std::clamp<int64_t>(target, 0, page.count);
+  const auto to = static_cast<uint32_t>(clamped);
+  auto begin = page.items.begin();
+  if (to == index || to == index + 1) {
+    return static_cast<int>(index);
+  }
+  if (to < index) {
+    std::rotate(begin + to, begin + index, begin + index + 1);
+    return static_cast<int>(to);
+  }
+  std::rotate(begin + index, begin + index + 1, begin + to);
+  return static_cast<int>(to - 1);
+}
+
+uint32_t CountSelected(const GumpPage& page) {
+  uint32_t selected = 0;
+  for (uint32_t i = 0; i < page.count; ++i) {
+    selected += page.items[i].selected != 0 ? 1U : 0U;
+  }
+  return selected;
+}
+
+void ClearSelection(GumpPage& page) {
+  for (uint32_t i = 0; i < page.count; ++i) {
+    page.items[i].selected = 0;
+  }
+}
+
+int FirstSelected(const GumpPage& page) {
+  for (uint32_t i = 0; i < page.count; ++i) {
+    if (page.items[i].selected != 0) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void SetUpDocument(Document& document) {
+  for (GumpPage& page : document.pages) {
+    page = GumpPage{};
+    InitPage(page);
+  }
+  document.currentPageNumber = 1;
+  document.showBackground = 1;
+  document.backgroundColour = 0;
+  document.customColours.fill(0);
+  document.editItem = GumpItem{};
+  document.editButtonName.clear();
+  document.editButtonCode = 0;
+}
+
+void AppendSampleItems(Document& document, const ImageSizeLookup& gumpSize,
+                       const ImageSizeLookup& artSize) {
+  auto sized = [](ItemType type, uint32_t imageId, int32_t x, int32_t y,
+                  std::optional<ImageSize> size) {
+    GumpItem item;
+    item.type = type;
+    item.imageId = imageId;
+    item.x = x;
+    item.y = y;
+    const ImageSize found = size.value_or(ImageSize{});
+    item.width = found.width;
+    item.height = found.height;
+    return item;
+  };
+  GumpPage& page = document.pages[1];
+  AppendItem(page, sized(ItemResizePic, 5100, 50, 100, ImageSize{605, 400}));
+  AppendItem(page, sized(ItemTilePic, 16411, 50, 250, artSize(16411)));
+  AppendItem(page, sized(ItemTilePic, 27, 0, 250, artSize(27)));
+  AppendItem(page, sized(ItemGumpPic, 60970, 50, 275, gumpSize(60970)));
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Codes of the item kinds. The gaps (0, 1, 7) are codes no item ever takes.
+enum ItemType : int32_t {
+  ItemNone = 0,
+  ItemGumpPic = 2,
+  ItemResizePic = 3,
+  ItemTilePic = 4,
+  ItemText = 5,
+  ItemSizedText = 6,
+  ItemPushButton = 8,
+  ItemPageButton = 9,
+};
+
+// One placed item, copied by value: the property dialogs edit a copy and the
+// shell copies it back. A field its type does not use stays 0 / empty.
+struct GumpItem {
+  std::string name;  // push-button identifier, at most kMaxButtonNameLength characters
+  ItemType type = ItemNone;
+  uint8_t selected = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t imageId = 0;
+  uint32_t downImageId = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t param = 0;       // text hue, button code or page to open
+  std::string text;        // text items only
+  int32_t closesGump = 0;  // push buttons only
+
+  bool operator==(const GumpItem&) const = default;
+};
+
+inline constexpr std::size_t kMaxButtonNameLength = 15;
+
+// The hit map keeps an item index in 12 bits, so a page never holds more.
+inline constexpr uint32_t kMaxItemsPerPage = 4096;
+
+inline constexpr uint32_t kFirstPageSlots = 8;
+inline constexpr uint32_t kPageGrowth = 16;
+
+// A counted array of items whose order is the layer order: index 0 is drawn
+// first (bottommost). `items` always holds exactly `capacity` slots; those
+// from `count` on are spare and zero.
+struct GumpPage {
+  uint32_t capacity = 0;
+  uint32_t count = 0;
+  std::vector<GumpItem> items;
+
+  GumpItem& operator[](uint32_t index) { return items[index]; }
+  const GumpItem& operator[](uint32_t index) const { return items[index]; }
+};
+
+inline constexpr int kPageCount = 10;
+
+struct Document {
+  std::array<GumpPage, kPageCount> pages;
+  int currentPageNumber = 1;
+  uint8_t showBackground = 1;
+  uint32_t backgroundColour = 0;  // COLORREF 0x00BBGGRR
+  std::array<uint32_t, 16> customColours{};
+  GumpItem editItem;
+  std::string editButtonName;
+  int32_t editButtonCode = 0;
+
+  GumpPage& currentPage() { return pages[static_cast<std::size_t>(currentPageNumber)]; }
+  const GumpPage& currentPage() const { return pages[static_cast<std::size_t>(currentPageNumber)]; }
+};
+
+void InitPage(GumpPage& page);
+int AppendItem(GumpPage& page, const GumpItem& item);
+void RemoveSelectedItems(GumpPage& page);
+int MoveItem(GumpPage& page, uint32_t index, int64_t target);
+
+uint32_t CountSelected(const GumpPage& page);
+void ClearSelection(GumpPage& page);
+int FirstSelected(const GumpPage& page);
+
+// Empties every page, gives each its first slots and sets the editor-wide
+// values to their start-up state.
+void SetUpDocument(Document& document);
+
+// The size of an image as the index tables record it; nothing when the id
+// has no entry.
+struct ImageSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+using ImageSizeLookup = std::function<std::optional<ImageSize>(uint32_t id)>;
+
+// Appends the four items every new session starts with to page 1. An image
+// the client files lack gets the size 0 x 0.
+void AppendSampleItems(Document& document, const ImageSizeLookup& gumpSize,
+                       const ImageSizeLookup& artSize);

@@ -1,0 +1,243 @@
+#include "document/document.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+GumpItem Tagged(int32_t tag, uint8_t selected = 0) {
+  GumpItem item;
+  item.type = ItemGumpPic;
+  item.x = tag;
+  item.selected = selected;
+  return item;
+}
+
+GumpPage PageOf(const std::vector<int32_t>& tags) {
+  GumpPage page;
+  InitPage(page);
+  for (int32_t tag : tags) {
+    AppendItem(page, Tagged(tag));
+  }
+  return page;
+}
+
+std::vector<int32_t> Tags(const GumpPage& page) {
+  std::vector<int32_t> tags;
+  for (uint32_t i = 0; i < page.count; ++i) {
+    tags.push_back(page.items[i].x);
+  }
+  return tags;
+}
+
+TEST(GumpPageStorage, InitPageGivesEightSlotsOnceOnly) {
+  GumpPage page;
+  InitPage(page);
+  EXPECT_EQ(page.capacity, 8U);
+  EXPECT_EQ(page.items.size(), 8U);
+  EXPECT_EQ(page.count, 0U);
+  AppendItem(page, Tagged(1));
+  InitPage(page);
+  EXPECT_EQ(page.count, 1U) << "a page with slots is left alone";
+}
+
+TEST(GumpPageStorage, GrowsBySixteenWhenFull) {
+  GumpPage page;
+  InitPage(page);
+  std::vector<uint32_t> capacities;
+  for (int32_t i = 0; i < 25; ++i) {
+    EXPECT_EQ(AppendItem(page, Tagged(i)), i);
+    capacities.push_back(page.capacity);
+  }
+  EXPECT_EQ(capacities[7], 8U);
+  EXPECT_EQ(capacities[8], 24U) << "the 9th item";
+  EXPECT_EQ(capacities[23], 24U);
+  EXPECT_EQ(capacities[24], 40U) << "the 25th item";
+  EXPECT_EQ(page.items.size(), 40U);
+  EXPECT_EQ(Tags(page).back(), 24);
+  EXPECT_EQ(page.items[25], GumpItem{}) << "spare slots stay zero";
+}
+
+TEST(GumpPageStorage, RefusesAnItemBeyondTheHitMapLimit) {
+  GumpPage page;
+  InitPage(page);
+  for (uint32_t i = 0; i < kMaxItemsPerPage; ++i) {
+    ASSERT_EQ(AppendItem(page, Tagged(1)), static_cast<int>(i));
+  }
+  const uint32_t capacity = page.capacity;
+  EXPECT_EQ(AppendItem(page, Tagged(2)), -1);
+  EXPECT_EQ(page.count, kMaxItemsPerPage);
+  EXPECT_EQ(page.capacity, capacity);
+}
+
+TEST(GumpPageRemoval, KeepsUnselectedItemsInOrder) {
+  GumpPage page = PageOf({10, 11, 12, 13, 14});
+  page.items[0].selected = 1;
+  page.items[2].selected = 1;
+  page.items[3].selected = 1;
+  RemoveSelectedItems(page);
+  EXPECT_EQ(Tags(page), (std::vector<int32_t>{11, 14}));
+  EXPECT_EQ(page.capacity, 8U);
+  EXPECT_EQ(page.items[2], GumpItem{});
+}
+
+TEST(GumpPageRemoval, ShrinksWithNothingSelected) {
+  struct Case {
+    uint32_t capacity;
+    uint32_t count;
+    uint32_t expectedCapacity;
+  };
+  const Case cases[] = {
+      {40, 10, 18},  // 30 spare slots: shrinks to count + 8
+      {40, 16, 24},  // exactly 24 spare: shrinks
+      {40, 17, 40},  // 23 spare: stays
+      {24, 0, 24},   // empty page: removal does nothing at all
+  };
+  for (const Case& c : cases) {
+    GumpPage page;
+    page.capacity = c.capacity;
+    page.items.resize(c.capacity);
+    for (uint32_t i = 0; i < c.count; ++i) {
+      page.items[i] = Tagged(static_cast<int32_t>(i));
+    }
+    page.count = c.count;
+    RemoveSelectedItems(page);
+    EXPECT_EQ(page.capacity, c.expectedCapacity) << c.capacity << " slots, " << c.count;
+    EXPECT_EQ(page.items.size(), c.expectedCapacity);
+    EXPECT_EQ(page.count, c.count);
+    EXPECT_EQ(Tags(page).size(), c.count);
+  }
+}
+
+TEST(GumpPageRemoval, RemovingManyFromAGrownPageShrinksIt) {
+  GumpPage page;
+  InitPage(page);
+  for (int32_t i = 0; i < 30; ++i) {
+    AppendItem(page, Tagged(i, i >= 2 ? 1 : 0));
+  }
+  ASSERT_EQ(page.capacity, 40U);
+  RemoveSelectedItems(page);
+  EXPECT_EQ(Tags(page), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(page.capacity, 10U);
+}
+
+TEST(GumpPageLayers, MoveItemTargets) {
+  struct Case {
+    const char* what;
+    uint32_t index;
+    int64_t target;
+    int expectedIndex;
+    std::vector<int32_t> expectedOrder;
+  };
+  const Case cases[] = {
+      {"topmost of item 0", 0, 3, 2, {1, 2, 0}},
+      {"bottommost of item 2", 2, 0, 0, {2, 0, 1}},
+      {"one up on the topmost", 2, 4, 2, {0, 1, 2}},
+      {"one down on the bottommost", 0, -1, 0, {0, 1, 2}},
+      {"one up in the middle", 1, 3, 2, {0, 2, 1}},
+      {"one down in the middle", 1, 0, 0, {1, 0, 2}},
+      {"target just above itself", 1, 2, 1, {0, 1, 2}},
+      {"target far above the page", 0, 1000, 2, {1, 2, 0}},
+      {"index outside the page", 3, 0, -1, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    GumpPage page = PageOf({0, 1, 2});
+    page.items[c.index < 3 ? c.index : 0].selected = 1;
+    EXPECT_EQ(MoveItem(page, c.index, c.target), c.expectedIndex) << c.what;
+    EXPECT_EQ(Tags(page), c.expectedOrder) << c.what;
+    if (c.expectedIndex >= 0) {
+      EXPECT_EQ(page.items[static_cast<uint32_t>(c.expectedIndex)].selected, 1) << c.what;
+    }
+  }
+}
+
+TEST(GumpPageSelection, Queries) {
+  GumpPage page = PageOf({0, 1, 2, 3, 4});
+  EXPECT_EQ(CountSelected(page), 0U);
+  EXPECT_EQ(FirstSelected(page), -1);
+  page.items[3].selected = 1;
+  page.items[1].selected = 1;
+  EXPECT_EQ(CountSelected(page), 2U);
+  EXPECT_EQ(FirstSelected(page), 1);
+  ClearSelection(page);
+  EXPECT_EQ(CountSelected(page), 0U);
+  EXPECT_EQ(FirstSelected(page), -1);
+
+  GumpPage empty;
+  EXPECT_EQ(FirstSelected(empty), -1);
+}
+
+TEST(DocumentSetUp, StartsWithTenEmptyPagesAndDefaults) {
+  Document document;
+  document.currentPageNumber = 4;
+  document.showBackground = 0;
+  document.backgroundColour = 0x123456;
+  document.customColours[3] = 7;
+  document.editItem = Tagged(5);
+  document.editButtonName = "OLD";
+  document.editButtonCode = 9;
+  AppendItem(document.pages[2], Tagged(1));
+
+  SetUpDocument(document);
+
+  for (const GumpPage& page : document.pages) {
+    EXPECT_EQ(page.count, 0U);
+    EXPECT_EQ(page.capacity, 8U);
+  }
+  EXPECT_EQ(document.currentPageNumber, 1);
+  EXPECT_EQ(&document.currentPage(), &document.pages[1]);
+  EXPECT_EQ(document.showBackground, 1);
+  EXPECT_EQ(document.backgroundColour, 0U);
+  EXPECT_EQ(document.customColours, (std::array<uint32_t, 16>{}));
+  EXPECT_EQ(document.editItem, GumpItem{});
+  EXPECT_TRUE(document.editButtonName.empty());
+  EXPECT_EQ(document.editButtonCode, 0);
+}
+
+TEST(DocumentSetUp, SampleItemsTakeTheirSizesFromTheIndexes) {
+  Document document;
+  SetUpDocument(document);
+  const ImageSizeLookup gumps = [](uint32_t id) -> std::optional<ImageSize> {
+    if (id == 60970) {
+      return ImageSize{30, 40};
+    }
+    return std::nullopt;
+  };
+  const ImageSizeLookup art = [](uint32_t id) -> std::optional<ImageSize> {
+    if (id == 27) {
+      return ImageSize{44, 44};
+    }
+    return std::nullopt;  // 16411 missing from these client files
+  };
+  AppendSampleItems(document, gumps, art);
+
+  const GumpPage& page = document.pages[1];
+  ASSERT_EQ(page.count, 4U);
+  struct Expected {
+    ItemType type;
+    uint32_t imageId;
+    int32_t x, y, width, height;
+  };
+  const Expected expected[] = {
+      {ItemResizePic, 5100, 50, 100, 605, 400},
+      {ItemTilePic, 16411, 50, 250, 0, 0},
+      {ItemTilePic, 27, 0, 250, 44, 44},
+      {ItemGumpPic, 60970, 50, 275, 30, 40},
+  };
+  for (uint32_t i = 0; i < 4; ++i) {
+    const GumpItem& item = page.items[i];
+    EXPECT_EQ(item.type, expected[i].type) << i;
+    EXPECT_EQ(item.imageId, expected[i].imageId) << i;
+    EXPECT_EQ(item.x, expected[i].x) << i;
+    EXPECT_EQ(item.y, expected[i].y) << i;
+    EXPECT_EQ(item.width, expected[i].width) << i;
+    EXPECT_EQ(item.height, expected[i].height) << i;
+    EXPECT_EQ(item.selected, 0) << i;
+  }
+  for (int n : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    EXPECT_EQ(document.pages[static_cast<std::size_t>(n)].count, 0U) << n;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include "document/script_export.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#include <csignal>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kVersionLines =
+    "\r\n[Version]\r\ncreator=Morvane\r\nversion=0.2\r\nurl=https://morvane.example.org/\r\n"
+    "author=Kestrin\r\nemail=kestrin@morvane.example.org\r\nicq=204816357\r\n";
+
+GumpItem Item(ItemType type, int32_t x, int32_t y) {
+  GumpItem item;
+  item.type = type;
+  item.x = x;
+  item.y = y;
+  return item;
+}
+
+GumpItem Text(int32_t x, int32_t y, int32_t hue, std::string text) {
+  GumpItem item = Item(ItemText, x, y);
+  item.param = hue;
+  item.text = std::move(text);
+  return item;
+}
+
+Document EmptyDocument() {
+  Document document;
+  SetUpDocument(document);
+  return document;
+}
+
+// The document of the worked example: a frame, a text and a closing push
+// button on page 1; a sized text and a page button on page 2.
+Document WorkedExample() {
+  Document document = EmptyDocument();
+  GumpItem frame = Item(ItemResizePic, 50, 100);
+  frame.imageId = 5100;
+  frame.width = 605;
+  frame.height = 400;
+  AppendItem(document.pages[1], frame);
+  AppendItem(document.pages[1], Text(70, 120, 33, "Hello"));
+  GumpItem push = Item(ItemPushButton, 80, 200);
+  push.name = "ID_BUTTON";
+  push.imageId = 247;
+  push.downImageId = 248;
+  push.param = 1;
+  push.closesGump = 1;
+  AppendItem(document.pages[1], push);
+
+  GumpItem sized = Item(ItemSizedText, 10, 20);
+  sized.width = 100;
+  sized.height = 20;
+  sized.text = "World";
+  AppendItem(document.pages[2], sized);
+  GumpItem pageButton = Item(ItemPageButton, 10, 50);
+  pageButton.imageId = 4005;
+  pageButton.downImageId = 4007;
+  pageButton.param = 1;
+  AppendItem(document.pages[2], pageButton);
+  return document;
+}
+
+std::string CommandAndData(const std::string& script) {
+  const std::string marker = "\r\n[Command]\r\n";
+  const auto at = script.find(marker);
+  EXPECT_NE(at, std::string::npos);
+  return script.substr(at + 2);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ScriptFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ =
+        fs::temp_directory_path() /
+        ("morvane-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  std::size_t FilesInDirectory() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(directory_), fs::directory_iterator()));
+  }
+
+  fs::path directory_;
+};
+
+TEST(ScriptFormat, WorkedExampleByteForByte) {
+  const std::string expected =
+      "[Command]\r\n"
+      "line0=nodispose\r\n"
+      "line1=page 0\r\n"
+      "line2=page 1\r\n"
+      "line3=resizepic 50 100 5100 605 400\r\n"
+      "line4=text 70 120 33 0\r\n"
+      "line5=button 80 200 247 248 1 0 1\r\n"
+      "line6=page 2\r\n"
+      "line7=text 10 20 100 20 0 1\r\n"
+      "line8=button 10 50 4005 4007 0 1\r\n"
+      "line9=page 3\r\n"
+      "line10=page 4\r\n"
+      "line11=page 5\r\n"
+      "line12=page 6\r\n"
+      "line13=page 7\r\n"
+      "line14=page 8\r\n"
+      "line15=page 9\r\n"
+      "\r\n"
+      "[Data]\r\n"
+      "line0=Hello\r\n"
+      "line1=World\r\n";
+  const std::string script = FormatGumpScript(WorkedExample());
+  EXPECT_EQ(script, kVersionLines + "\r\n" + expected);
+}
+
+TEST(ScriptFormat, EmptyDocument) {
+  std::string expected = kVersionLines + "\r\n[Command]\r\nline0=nodispose\r\n";
+  for (int page = 0; page < 10; ++page) {
+    expected += "line" + std::to_string(page + 1) + "=page " + std::to_string(page) + "\r\n";
+  }
+  expected += "\r\n[Data]\r\n";
+  EXPECT_EQ(FormatGumpScript(EmptyDocument()), expected);
+}
+
+TEST(ScriptFormat, TextsNumberedInPageOrderInBothSections) {
+  Document document = EmptyDocument();
+  AppendItem(document.pages[3], Text(1, 1, 0, "third-a"));
+  AppendItem(document.pages[3], Text(2, 2, 0, "third-b"));
+  AppendItem(document.pages[1], Text(3, 3, 5, "first"));
+  const std::string script = CommandAndData(FormatGumpScript(document));
+  EXPECT_NE(script.find("line3=text 3 3 5 0\r\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("line6=text 1 1 0 1\r\nline7=text 2 2 0 2\r\n"), std::string::npos)
+      << script;
+  EXPECT_NE(script.find("[Data]\r\nline0=first\r\nline1=third-a\r\nline2=third-b\r\n"),
+            std::string::npos)
+      << script;
+}
+
+TEST(ScriptFormat, PushButtonClosesFlagAndPageButtons) {
+  struct Case {
+    ItemType type;
+    int32_t closesGump;
+    const char* expectedLine;
+  };
+  const Case cases[] = {
+      {ItemPushButton, 0, "line2=button 5 6 247 248 0 0 -3\r\n"},
+      {ItemPushButton, 1, "line2=button 5 6 247 248 1 0 -3\r\n"},
+      {ItemPushButton, 7, "line2=button 5 6 247 248 1 0 -3\r\n"},
+      {ItemPageButton, 0, "line2=button 5 6 247 248 0 -3\r\n"},
+  };
+  for (const Case& c : cases) {
+    Document document = EmptyDocument();
+    GumpItem button = Item(c.type, 5, 6);
+    button.imageId = 247;
+    button.downImageId = 248;
+    button.param = -3;
+    button.closesGump = c.closesGump;
+    AppendItem(document.pages[0], button);
+    EXPECT_NE(FormatGumpScript(document).find(c.expectedLine), std::string::npos) << c.expectedLine;
+  }
+}
+
+TEST(ScriptFormat, OtherLinesAndNegativeNumbers) {
+  Document document = EmptyDocument();
+  GumpItem gump = Item(ItemGumpPic, -10, -20);
+  gump.imageId = 60970;
+  AppendItem(document.pages[0], gump);
+  GumpItem tile = Item(ItemTilePic, 0, 250);
+  tile.imageId = 16411;
+  AppendItem(document.pages[0], tile);
+  AppendItem(document.pages[0], Item(ItemNone, 1, 1));  // writes nothing
+  AppendItem(document.pages[0], Text(0, 0, 100, "a=b;c"));
+  const std::string script = CommandAndData(FormatGumpScript(document));
+  EXPECT_NE(script.find("line1=page 0\r\nline2=gumppic -10 -20 60970\r\n"
+                        "line3=tilepic 0 250 16411\r\nline4=text 0 0 100 0\r\nline5=page 1\r\n"),
+            std::string::npos)
+      << script;
+  EXPECT_NE(script.find("[Data]\r\nline0=a=b;c\r\n"), std::string::npos) << script;
+}
+
+TEST(ScriptFormat, WritesEveryTextBeyondAThousand) {
+  Document document = EmptyDocument();
+  for (int i = 0; i < 1100; ++i) {
+    AppendItem(document.pages[static_cast<std::size_t>(i % 10)], Text(i, 0, 0, std::to_string(i)));
+  }
+  const std::string script = FormatGumpScript(document);
+  // Page 9 comes last, so the final text is the last one placed on it.
+  const std::string lastLine = "\r\nline1099=1099\r\n";
+  ASSERT_GT(script.size(), lastLine.size());
+  EXPECT_EQ(script.substr(script.size() - lastLine.size()), lastLine);
+}
+
+TEST_F(ScriptFileTest, WritesTheScriptAndReplacesAnOldFile) {
+  const fs::path target = directory_ / "gump.ini";
+  { std::ofstream(target, std::ios::binary) << std::string(5000, 'x'); }
+  ASSERT_TRUE(ExportGumpScript(WorkedExample(), target.string()));
+  EXPECT_EQ(ReadFile(target), FormatGumpScript(WorkedExample()));
+  EXPECT_EQ(FilesInDirectory(), 1U) << "no temporary file is left behind";
+}
+
+TEST_F(ScriptFileTest, MissingDirectoryGivesFalse) {
+  const fs::path target = directory_ / "no-such-folder" / "gump.ini";
+  EXPECT_FALSE(ExportGumpScript(WorkedExample(), target.string()));
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(ScriptFileTest, TargetThatIsADirectoryGivesFalseAndSurvives) {
+  const fs::path target = directory_ / "taken";
+  fs::create_directory(target);
+  std::ofstream(target / "inside.txt") << "keep";
+  EXPECT_FALSE(ExportGumpScript(WorkedExample(), target.string()));
+  EXPECT_EQ(ReadFile(target / "inside.txt"), "keep");
+  EXPECT_EQ(FilesInDirectory(), 1U);
+}
+
+#if defined(__unix__)
+// A write that fails half-way (here: the file-size limit, as a full disk
+// would) must neither report success nor damage the script already there.
+TEST_F(ScriptFileTest, FailedWriteKeepsTheExistingFile) {
+  const fs::path target = directory_ / "gump.ini";
+  const std::string original = "the script written yesterday\r\n";
+  std::ofstream(target, std::ios::binary) << original;
+
+  Document big = EmptyDocument();
+  for (int i = 0; i < 200; ++i) {
+    AppendItem(big.pages[1], Text(i, i, 0, std::string(100, 'a')));
+  }
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = ExportGumpScript(big, target.string());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(target), original);
+  EXPECT_EQ(FilesInDirectory(), 1U) << "the partial temporary file is removed";
+}
+#endif
+
+}  // namespace
