@@ -10,3 +10,7 @@ Surface::Surface(int width, int height, uint32_t fill)
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
 }
+
+void Surface::Fill(uint32_t colour) {
+  std::fill(pixels_.begin(), pixels_.end(), colour);
+}

@@ -21,9 +21,13 @@ class Surface {
   uint32_t* data() { return pixels_.data(); }
   const uint32_t* data() const { return pixels_.data(); }
 
+  void Fill(uint32_t colour);
+
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   uint32_t at(int x, int y) const { return row(y)[x]; }
   uint32_t& at(int x, int y) { return row(y)[x]; }
+
+  bool operator==(const Surface&) const = default;
 
  private:
   std::size_t Stride() const { return static_cast<std::size_t>(width_); }
