@@ -84,12 +84,17 @@ void ReadStaticSizes(ImageIndex& artIndex, ByteSource& artFile) {
       byOffset.emplace_back(artIndex[id]->offset, id);
     }
   }
-  // In file order the reads run forward through the stream's buffer.
-  std::sort(byOffset.begin(), byOffset.end());
+  // In file order the reads run forward through the stream's buffer. Real
+  // files are mostly in id order already.
+  if (!std::is_sorted(byOffset.begin(), byOffset.end())) {
+    std::sort(byOffset.begin(), byOffset.end());
+  }
   for (const auto& [offset, id] : byOffset) {
+    uint8_t size[4];
     artFile.Seek(offset + 4);
-    artIndex[id]->width = artFile.ReadU16();
-    artIndex[id]->height = artFile.ReadU16();
+    artFile.Read(size, sizeof size);
+    artIndex[id]->width = U16At(size);
+    artIndex[id]->height = U16At(size + 2);
   }
   artFile.ClearFailed();
 }
