@@ -12,6 +12,7 @@
 #include "raster/surface.h"
 
 struct Document;
+struct ImageSize;
 
 inline constexpr uint32_t kImageSlots = 65536;
 inline constexpr uint32_t kFirstStaticArtId = 16384;
@@ -87,3 +88,22 @@ struct ClientData {
 
 // The entry of an id, or nullptr for an empty slot or an id above 65535.
 const ImageEntry* FindImageEntry(const ImageIndex& index, uint32_t id);
+
+// Fills `frameStyles` with the fixed presets, then the end-marker row.
+void FillFrameStyles(ClientData& data);
+
+// Fills both index tables from the two index files (records beyond 65,535 and
+// any record cut short are ignored), reads each static item's size from
+// `artFile`, then applies the patch records of `patchFile` in file order.
+void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpIndexFile);
+
+// Start-up: empties the caches and tables, fills the frame styles, opens the
+// four data streams and loads the indexes from the client files in
+// `directory`, then sets up the document. Gives nothing on success, else the
+// message naming the first file that could not be opened; no file after it is
+// touched.
+std::optional<std::string> LoadClientData(ClientData& data, Document& document,
+                                          const std::filesystem::path& directory);
+
+// The size an index table records for an id; nothing for an empty slot.
+std::optional<ImageSize> IndexedImageSize(const ImageIndex& index, uint32_t id);

@@ -1,0 +1,218 @@
+#include "data/client_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/document.h"
+
+namespace {
+
+constexpr std::size_t kIndexRecordSize = 12;
+constexpr std::size_t kPatchRecordSize = 20;
+constexpr uint32_t kArtPatchFileId = 4;
+constexpr uint32_t kGumpPatchFileId = 12;
+constexpr uint32_t kLandTileSize = 44;
+// Patch records are read in batches so that a huge count cannot make us
+// allocate more than this many records at a time.
+constexpr uint64_t kPatchRecordsPerBatch = 4096;
+
+uint16_t U16At(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+uint32_t U32At(const uint8_t* bytes) {
+  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+// The whole records among the first `maxRecords` from `start`, in one read.
+// Only records that lie wholly inside the source come back, so a short or cut
+// file simply yields fewer.
+std::vector<uint8_t> ReadWholeRecords(ByteSource& source, uint64_t start, std::size_t recordSize,
+                                      uint64_t maxRecords) {
+  const uint64_t available = source.size() > start ? (source.size() - start) / recordSize : 0;
+  const uint64_t records = std::min(available, maxRecords);
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(records * recordSize));
+  source.Seek(start);
+  if (source.Read(bytes.data(), bytes.size())) {
+    return bytes;
+  }
+  // The file was shorter than its size said (it changed after it was opened):
+  // keep the records that can still be read one by one.
+  source.ClearFailed();
+  std::size_t kept = 0;
+  for (; kept < records; ++kept) {
+    source.Seek(start + kept * recordSize);
+    if (!source.Read(bytes.data() + kept * recordSize, recordSize)) {
+      break;
+    }
+  }
+  bytes.resize(kept * recordSize);
+  source.ClearFailed();
+  return bytes;
+}
+
+void ReadIndexRecords(ImageIndex& index, ByteSource& file, bool gump) {
+  const std::vector<uint8_t> bytes = ReadWholeRecords(file, 0, kIndexRecordSize, kImageSlots);
+  const std::size_t records = bytes.size() / kIndexRecordSize;
+  for (std::size_t n = 0; n < records; ++n) {
+    const uint8_t* record = bytes.data() + n * kIndexRecordSize;
+    const uint32_t offset = U32At(record);
+    if (offset == kMissingOffset) {
+      continue;
+    }
+    ImageEntry entry;
+    entry.offset = offset;
+    entry.length = U32At(record + 4);
+    if (gump) {
+      entry.height = U16At(record + 8);
+      entry.width = U16At(record + 10);
+    } else {
+      entry.width = kLandTileSize;
+      entry.height = kLandTileSize;
+    }
+    index[n] = entry;
+  }
+}
+
+// A static item's size lies in the first bytes of its pixel data. A header
+// that cannot be read gives zeros, just as the decoder will read it.
+void ReadStaticSizes(ImageIndex& artIndex, ByteSource& artFile) {
+  std::vector<std::pair<uint64_t, uint32_t>> byOffset;
+  for (uint32_t id = kFirstStaticArtId; id < kImageSlots; ++id) {
+    if (artIndex[id].has_value()) {
+      byOffset.emplace_back(artIndex[id]->offset, id);
+    }
+  }
+  // In file order the reads run forward through the stream's buffer. Real
+  // files are mostly in id order already.
+  if (!std::is_sorted(byOffset.begin(), byOffset.end())) {
+    std::sort(byOffset.begin(), byOffset.end());
+  }
+  for (const auto& [offset, id] : byOffset) {
+    uint8_t size[4];
+    artFile.Seek(offset + 4);
+    artFile.Read(size, sizeof size);
+    artIndex[id]->width = U16At(size);
+    artIndex[id]->height = U16At(size + 2);
+  }
+  artFile.ClearFailed();
+}
+
+void ApplyPatches(ClientData& data) {
+  ByteSource& patches = data.patchFile;
+  patches.Seek(0);
+  const uint32_t count = patches.ReadU32();
+  if (patches.failed()) {
+    patches.ClearFailed();
+    return;
+  }
+  // A count beyond the records present is not trusted: reading stops at the
+  // last whole record of the file.
+  uint64_t done = 0;
+  while (done < count) {
+    const uint64_t wanted = std::min<uint64_t>(count - done, kPatchRecordsPerBatch);
+    const std::vector<uint8_t> bytes =
+        ReadWholeRecords(patches, 4 + done * kPatchRecordSize, kPatchRecordSize, wanted);
+    const std::size_t records = bytes.size() / kPatchRecordSize;
+    for (std::size_t k = 0; k < records; ++k) {
+      const uint8_t* record = bytes.data() + k * kPatchRecordSize;
+      const uint32_t fileId = U32At(record);
+      const uint32_t blockId = U32At(record + 4);
+      ImageIndex* index = fileId == kGumpPatchFileId  ? &data.gumpIndex
+                          : fileId == kArtPatchFileId ? &data.artIndex
+                                                      : nullptr;
+      if (index == nullptr || blockId >= index->size()) {
+        continue;
+      }
+      ImageEntry entry;
+      entry.offset = U32At(record + 8);
+      entry.length = U32At(record + 12);
+      entry.height = U16At(record + 16);
+      entry.width = U16At(record + 18);
+      entry.patched = 1;
+      (*index)[blockId] = entry;
+    }
+    if (records < wanted) {
+      break;
+    }
+    done += records;
+  }
+  patches.ClearFailed();
+}
+
+}  // namespace
+
+void FillFrameStyles(ClientData& data) {
+  data.frameStyles = {
+      {"Custom", -1},
+      {"Fancy, dark-grey backing", 83},
+      {"Unrolling scroll style", 2520},
+      {"Gold-press, black backing", 2620},
+      {"Very thin edging", 3000},
+      {"Very thin edging with fancy inner border", 3500},
+      {"Raised edge (blocky)", 3600},
+      {"Plain, small corners", 5054},
+      {"Marble stone, rounded edge", 5100},
+      {"", kFrameStyleEnd},
+  };
+}
+
+void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpIndexFile) {
+  data.gumpIndex.assign(kImageSlots, std::nullopt);
+  data.artIndex.assign(kImageSlots, std::nullopt);
+  ReadIndexRecords(data.gumpIndex, gumpIndexFile, true);
+  ReadIndexRecords(data.artIndex, artIndexFile, false);
+  // Sizes first: a patched static item keeps the size its patch record gives.
+  ReadStaticSizes(data.artIndex, data.artFile);
+  ApplyPatches(data);
+}
+
+std::optional<std::string> LoadClientData(ClientData& data, Document& document,
+                                          const std::filesystem::path& directory) {
+  data.gumpImageCache.clear();
+  data.gumpImageCache.resize(kImageSlots);
+  data.artImageCache.clear();
+  data.artImageCache.resize(kImageSlots);
+  for (auto& atlas : data.fontAtlasCache) {
+    atlas.reset();
+  }
+  data.gumpIndex.assign(kImageSlots, std::nullopt);
+  data.artIndex.assign(kImageSlots, std::nullopt);
+
+  FillFrameStyles(data);
+
+  const std::pair<const char*, ByteSource*> streams[] = {
+      {"art.mul", &data.artFile},
+      {"gumpart.mul", &data.gumpFile},
+      {"fonts.mul", &data.fontFile},
+      {"verdata.mul", &data.patchFile},
+  };
+  for (const auto& [name, stream] : streams) {
+    if (!stream->Open(directory / name)) {
+      return std::string("Cannot open ") + name;
+    }
+  }
+
+  // The index files are needed only while the tables are filled.
+  ByteSource artIndexFile;
+  if (!artIndexFile.Open(directory / "artidx.mul")) {
+    return std::string("Cannot open artidx.mul");
+  }
+  ByteSource gumpIndexFile;
+  if (!gumpIndexFile.Open(directory / "gumpidx.mul")) {
+    return std::string("Cannot open gumpidx.mul");
+  }
+  LoadIndexes(data, artIndexFile, gumpIndexFile);
+
+  SetUpDocument(document);
+  return std::nullopt;
+}
+
+std::optional<ImageSize> IndexedImageSize(const ImageIndex& index, uint32_t id) {
+  const ImageEntry* entry = FindImageEntry(index, id);
+  if (entry == nullptr) {
+    return std::nullopt;
+  }
+  return ImageSize{static_cast<int32_t>(entry->width), static_cast<int32_t>(entry->height)};
+}
