@@ -1,0 +1,168 @@
+#include "data/font_atlas.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t Ref(uint32_t red, uint32_t green, uint32_t blue) {
+  return red | (green << 8) | (blue << 16);
+}
+
+constexpr int kSkippedFonts = 3;
+constexpr uint32_t kTransparentMask = 0x00FFFFFF;
+
+uint32_t WidenedColour(uint32_t value) {
+  const auto widen = [](uint32_t channel) { return channel * 255 / 31; };
+  return (widen((value >> 10) & 31) << 16) | (widen((value >> 5) & 31) << 8) | widen(value & 31);
+}
+
+// The widened colour of every 15-bit value, made once: a glyph pixel then
+// costs one table read.
+const std::array<uint32_t, 32768>& WidenedColours() {
+  static const std::array<uint32_t, 32768> table = [] {
+    std::array<uint32_t, 32768> colours{};
+    for (uint32_t value = 0; value < colours.size(); ++value) {
+      colours[value] = WidenedColour(value);
+    }
+    return colours;
+  }();
+  return table;
+}
+
+uint32_t RgbOf(uint32_t colourRef) {
+  return ((colourRef & 0xFF) << 16) | (colourRef & 0xFF00) | ((colourRef >> 16) & 0xFF);
+}
+
+// Moves past one glyph record whose width and height were just read: the
+// byte that is not used, then the pixels.
+void SkipGlyphBody(ByteSource& file, uint32_t width, uint32_t height) {
+  file.Skip(2ULL * width * height + 1);
+}
+
+void SkipFont(ByteSource& file) {
+  file.Skip(1);
+  for (uint32_t i = 0; i < kGlyphCount; ++i) {
+    const uint32_t width = file.ReadU8();
+    const uint32_t height = file.ReadU8();
+    SkipGlyphBody(file, width, height);
+  }
+}
+
+}  // namespace
+
+// Hue 0, then five hues a line.
+// clang-format off
+const std::array<uint32_t, kHueCount> textHues = {
+    Ref(0, 0, 0),
+    Ref(0, 0, 176), Ref(0, 0, 224), Ref(48, 48, 224), Ref(96, 96, 239), Ref(143, 143, 239),
+    Ref(63, 0, 176), Ref(79, 0, 224), Ref(111, 48, 224), Ref(143, 96, 239), Ref(175, 143, 239),
+    Ref(111, 0, 176), Ref(143, 0, 224), Ref(159, 48, 224), Ref(175, 96, 239), Ref(192, 143, 239),
+    Ref(160, 0, 176), Ref(207, 0, 224), Ref(208, 48, 224), Ref(223, 96, 239), Ref(224, 143, 239),
+    Ref(176, 0, 144), Ref(224, 0, 176), Ref(224, 48, 191), Ref(239, 96, 207), Ref(239, 143, 208),
+    Ref(176, 0, 95), Ref(224, 0, 112), Ref(224, 48, 144), Ref(239, 96, 160), Ref(239, 143, 191),
+    Ref(176, 0, 47), Ref(224, 0, 48), Ref(224, 48, 95), Ref(239, 96, 128), Ref(239, 143, 160),
+    Ref(176, 16, 0), Ref(224, 31, 0), Ref(224, 79, 48), Ref(239, 112, 96), Ref(239, 159, 143),
+    Ref(176, 79, 0), Ref(224, 96, 0), Ref(224, 128, 48), Ref(239, 144, 96), Ref(239, 176, 143),
+    Ref(176, 128, 0), Ref(224, 159, 0), Ref(224, 175, 48), Ref(239, 191, 96), Ref(239, 207, 143),
+    Ref(176, 176, 0), Ref(224, 224, 0), Ref(224, 224, 48), Ref(239, 239, 96), Ref(239, 239, 143),
+    Ref(128, 176, 0), Ref(159, 224, 0), Ref(175, 224, 48), Ref(191, 239, 96), Ref(207, 239, 143),
+    Ref(79, 176, 0), Ref(96, 224, 0), Ref(128, 224, 48), Ref(144, 239, 96), Ref(176, 239, 143),
+    Ref(16, 176, 0), Ref(31, 224, 0), Ref(79, 224, 48), Ref(112, 239, 96), Ref(159, 239, 143),
+    Ref(0, 176, 47), Ref(0, 224, 48), Ref(48, 224, 95), Ref(96, 239, 128), Ref(143, 239, 160),
+    Ref(0, 176, 95), Ref(0, 224, 127), Ref(48, 224, 144), Ref(96, 239, 160), Ref(143, 239, 191),
+    Ref(0, 176, 144), Ref(0, 224, 176), Ref(48, 224, 191), Ref(96, 239, 207), Ref(143, 239, 208),
+    Ref(0, 160, 176), Ref(0, 207, 224), Ref(48, 208, 224), Ref(96, 223, 239), Ref(143, 224, 239),
+    Ref(0, 111, 176), Ref(0, 143, 224), Ref(48, 159, 224), Ref(96, 175, 239), Ref(143, 192, 239),
+    Ref(0, 63, 176), Ref(0, 79, 224), Ref(48, 111, 224), Ref(96, 143, 239), Ref(143, 175, 239),
+};
+// clang-format on
+
+const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
+  if (hue >= kHueCount) {
+    return nullptr;
+  }
+  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
+  if (slot) {
+    return slot.get();
+  }
+
+  ByteSource& file = data.fontFile;
+  file.ClearFailed();
+  file.Seek(0);
+  for (int font = 0; font < kSkippedFonts; ++font) {
+    SkipFont(file);
+  }
+  file.Skip(1);
+  const uint64_t firstGlyph = file.position();
+
+  // The size fields are single bytes, so the strip is at most 224 * 255
+  // columns by 255 rows however damaged the file is.
+  auto atlas = std::make_unique<FontAtlas>();
+  for (uint32_t i = 0; i < kGlyphCount; ++i) {
+    const uint32_t width = file.ReadU8();
+    const uint32_t height = file.ReadU8();
+    atlas->glyphX[i] = atlas->atlasWidth;
+    atlas->glyphWidth[i] = width;
+    atlas->glyphHeight[i] = height;
+    atlas->atlasWidth += width;
+    if (height > atlas->atlasHeight) {
+      atlas->atlasHeight = height;
+    }
+    SkipGlyphBody(file, width, height);
+  }
+  // A file too short for the whole font gives no atlas rather than a partial one.
+  if (file.failed() || file.position() > file.size()) {
+    return nullptr;
+  }
+
+  // One read of the whole font instead of one per value.
+  std::vector<uint8_t> records(static_cast<std::size_t>(file.position() - firstGlyph));
+  file.Seek(firstGlyph);
+  if (!file.Read(records.data(), records.size())) {
+    return nullptr;
+  }
+
+  const auto width = static_cast<int>(atlas->atlasWidth);
+  const auto height = static_cast<int>(atlas->atlasHeight);
+  atlas->colour = Surface(width, height, 0);
+  atlas->mask = Surface(width, height, kTransparentMask);
+
+  const uint32_t keyColour = RgbOf(textHues[hue]);
+  const std::array<uint32_t, 32768>& widened = WidenedColours();
+  std::size_t at = 0;
+  for (uint32_t i = 0; i < kGlyphCount; ++i) {
+    at += 3;
+    const uint32_t glyphWidth = atlas->glyphWidth[i];
+    const uint32_t glyphHeight = atlas->glyphHeight[i];
+    for (uint32_t r = 0; r < glyphHeight; ++r) {
+      uint32_t* colourRow = atlas->colour.row(static_cast<int>(r)) + atlas->glyphX[i];
+      uint32_t* maskRow = atlas->mask.row(static_cast<int>(r)) + atlas->glyphX[i];
+      for (uint32_t c = 0; c < glyphWidth; ++c, at += 2) {
+        const uint32_t value =
+            (records[at] | (static_cast<uint32_t>(records[at + 1]) << 8)) & 0x7FFF;
+        // Free of branches on the value: glyph pixels alternate too irregularly to predict.
+        // The widened colour of 0 is black, as a transparent pixel needs.
+        const uint32_t colour = widened[value];
+        colourRow[c] = value == hueKeyValue ? keyColour : colour;
+        maskRow[c] = value == 0 ? kTransparentMask : 0;
+      }
+    }
+  }
+
+  atlas->age = kFreshAge;
+  slot = std::move(atlas);
+  return slot.get();
+}
+
+const FontAtlas* GetFontAtlas(ClientData& data, uint16_t hue) {
+  if (hue >= kHueCount) {
+    return nullptr;
+  }
+  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
+  if (!slot && BuildFontAtlas(data, hue) == nullptr) {
+    return nullptr;
+  }
+  slot->age = kFreshAge;
+  return slot.get();
+}
