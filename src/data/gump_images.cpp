@@ -1,0 +1,199 @@
+#include "data/gump_images.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr std::array<uint8_t, 32> kWiden = [] {
+  std::array<uint8_t, 32> table{};
+  for (uint32_t c = 0; c < 32; ++c) {
+    table[c] = static_cast<uint8_t>(c * 255 / 31);
+  }
+  return table;
+}();
+
+// Hands out the 4-byte run records of a gump, reading the stream in blocks.
+// It never asks the stream for bytes past its end, so a damaged entry ends
+// cleanly where the data ends.
+struct RunReader {
+  explicit RunReader(ByteSource& stream, uint64_t offset) : source(stream) { source.Seek(offset); }
+
+  bool Next(uint16_t& value, uint16_t& count) {
+    if (end - at < 4 && !Refill()) {
+      return false;
+    }
+    const uint8_t* record = block.data() + at;
+    value = static_cast<uint16_t>(record[0] | (record[1] << 8));
+    count = static_cast<uint16_t>(record[2] | (record[3] << 8));
+    at += 4;
+    return true;
+  }
+
+  bool Refill() {
+    const std::size_t left = end - at;
+    std::memmove(block.data(), block.data() + at, left);
+    at = 0;
+    end = left;
+    const uint64_t size = source.size();
+    const uint64_t position = source.position();
+    const uint64_t available = position < size ? size - position : 0;
+    const auto wanted =
+        static_cast<std::size_t>(std::min<uint64_t>(block.size() - left, available));
+    if (wanted == 0 || !source.Read(block.data() + left, wanted)) {
+      return false;
+    }
+    end += wanted;
+    return end >= 4;
+  }
+
+  ByteSource& source;
+  std::array<uint8_t, 4096> block{};
+  std::size_t at = 0;
+  std::size_t end = 0;
+};
+
+std::array<uint8_t, 4> PixelBytes(uint16_t value) {
+  const uint32_t rgb = WidenPixel(value);
+  return {static_cast<uint8_t>(rgb & 0xFF), static_cast<uint8_t>((rgb >> 8) & 0xFF),
+          static_cast<uint8_t>((rgb >> 16) & 0xFF), 0};
+}
+
+void CopyToSurface(const uint8_t* bytes, Surface& surface) {
+  const std::size_t pixels =
+      static_cast<std::size_t>(surface.width()) * static_cast<std::size_t>(surface.height());
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(surface.data(), bytes, pixels * 4);
+  } else {
+    uint32_t* out = surface.data();
+    for (std::size_t i = 0; i < pixels; ++i, bytes += 4) {
+      out[i] = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+               (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    }
+  }
+}
+
+}  // namespace
+
+uint32_t WidenPixel(uint16_t value) {
+  return (static_cast<uint32_t>(kWiden[(value >> 10) & 31]) << 16) |
+         (static_cast<uint32_t>(kWiden[(value >> 5) & 31]) << 8) | kWiden[value & 31];
+}
+
+std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry) {
+  if (entry.offset == kMissingOffset || entry.width == 0 || entry.height == 0 ||
+      entry.width > kMaxGumpSide || entry.height > kMaxGumpSide) {
+    return std::nullopt;
+  }
+  const std::size_t width = entry.width;
+  const std::size_t height = entry.height;
+  const std::size_t maskStride = (width + 3) & ~std::size_t{3};
+
+  ImageBuffers out;
+  out.width = entry.width;
+  out.height = entry.height;
+  out.colour.assign(width * height * 4, 0);
+  out.mask.assign(maskStride * height, 0);
+
+  RunReader runs(source, entry.offset);
+  uint8_t* colourRow = out.colour.data();
+  uint8_t* maskRow = out.mask.data();
+  std::size_t x = 0;
+  std::size_t y = 0;
+  while (y < height) {
+    uint16_t value = 0;
+    uint16_t count = 0;
+    if (!runs.Next(value, count)) {
+      // The data ran out: what it did not reach stays transparent.
+      std::memset(maskRow + x, 1, width - x);
+      for (std::size_t rest = y + 1; rest < height; ++rest) {
+        std::memset(out.mask.data() + rest * maskStride, 1, width);
+      }
+      break;
+    }
+    const auto pixel = PixelBytes(value);
+    std::size_t remaining = count;
+    while (remaining > 0) {
+      const std::size_t take = std::min(remaining, width - x);
+      if (value == 0) {
+        std::memset(maskRow + x, 1, take);
+      } else {
+        uint8_t* at = colourRow + 4 * x;
+        for (std::size_t i = 0; i < take; ++i, at += 4) {
+          std::memcpy(at, pixel.data(), 4);
+        }
+      }
+      x += take;
+      remaining -= take;
+      if (x == width) {
+        x = 0;
+        colourRow += 4 * width;
+        maskRow += maskStride;
+        if (++y == height) {
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
+                                               uint32_t maskBytesPerPixel) {
+  auto image = std::make_unique<DecodedImage>();
+  image->width = buffers.width;
+  image->height = buffers.height;
+  const auto width = static_cast<int>(buffers.width);
+  const auto height = static_cast<int>(buffers.height);
+  image->colour = Surface(width, height);
+  image->mask = Surface(width, height);
+  if (image->colour.empty()) {
+    return image;
+  }
+  CopyToSurface(buffers.colour.data(), image->colour);
+  if (maskBytesPerPixel == 4) {
+    CopyToSurface(buffers.mask.data(), image->mask);
+    return image;
+  }
+  const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* in = buffers.mask.data() + static_cast<std::size_t>(y) * stride;
+    uint32_t* out = image->mask.row(y);
+    for (int x = 0; x < width; ++x) {
+      out[x] = in[x] != 0 ? 0x00FFFFFFu : 0u;
+    }
+  }
+  return image;
+}
+
+const DecodedImage* DecodeGump(ClientData& data, uint32_t id) {
+  if (id >= data.gumpImageCache.size()) {
+    return nullptr;
+  }
+  auto& slot = data.gumpImageCache[id];
+  if (slot) {
+    return slot.get();
+  }
+  const ImageEntry* entry = FindImageEntry(data.gumpIndex, id);
+  if (entry == nullptr) {
+    return nullptr;
+  }
+  ByteSource& source = entry->patched != 0 ? data.patchFile : data.gumpFile;
+  const auto buffers = DecodeGumpBuffers(source, *entry);
+  if (!buffers) {
+    return nullptr;
+  }
+  slot = MakeDecodedImage(*buffers, 1);
+  return slot.get();
+}
+
+const DecodedImage* GetGumpImage(ClientData& data, uint32_t id) {
+  if (DecodeGump(data, id) == nullptr) {
+    return nullptr;
+  }
+  DecodedImage& image = *data.gumpImageCache[id];
+  image.age = kFreshAge;
+  return &image;
+}

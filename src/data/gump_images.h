@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/byte_source.h"
+#include "data/client_data.h"
+
+// Gumps are 16-bit sizes straight from the index; nothing the client ships
+// comes near this, and it keeps a damaged entry from asking for gigabytes.
+inline constexpr uint32_t kMaxGumpSide = 4096;
+
+// The pixel buffers a decoder produces before they become surfaces. `colour`
+// is blue, green, red, 0 per pixel, rows of 4 x width bytes, top down. The
+// layout of `mask` depends on the kind of image (see each decoder).
+struct ImageBuffers {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  std::vector<uint8_t> colour;
+  std::vector<uint8_t> mask;
+};
+
+// One 16-bit client pixel (red 10-14, green 5-9, blue 0-4, bit 15 ignored)
+// as 0x00RRGGBB, each channel widened to floor(c * 255 / 31).
+uint32_t WidenPixel(uint16_t value);
+
+// Decodes the runs of a gump entry from `source`. The mask holds one byte per
+// pixel (1 transparent, 0 opaque), rows padded with zeros to a multiple of 4.
+// None for a missing entry, a zero or oversized width or height. Data that
+// ends early stops the decoding; the pixels it did not reach are transparent.
+std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry);
+
+// The cached image of a gump id, decoding it on first use; leaves `age` alone.
+const DecodedImage* DecodeGump(ClientData& data, uint32_t id);
+
+// Like DecodeGump, and marks the image as just used (`age` 255). nullptr for
+// an id with no image. Valid until the next sweep of the caches.
+const DecodedImage* GetGumpImage(ClientData& data, uint32_t id);
+
+// Surfaces from decoded buffers. `maskBytesPerPixel` is 1 (one byte a pixel,
+// non-zero = transparent, rows padded to 4 bytes) or 4 (blue, green, red, 0;
+// white = transparent).
+std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
+                                               uint32_t maskBytesPerPixel);

@@ -1,0 +1,50 @@
+#include "data/image_caches.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Record>
+void AgeSlot(std::unique_ptr<Record>& slot) {
+  if (!slot) {
+    return;
+  }
+  if (slot->age > 0) {
+    --slot->age;
+  } else {
+    slot.reset();
+  }
+}
+
+}  // namespace
+
+void AgeImageCaches(ClientData& data) {
+  auto& gumps = data.gumpImageCache;
+  auto& art = data.artImageCache;
+  const std::size_t both = std::min(gumps.size(), art.size());
+  for (std::size_t id = 0; id < both; ++id) {
+    AgeSlot(gumps[id]);
+    AgeSlot(art[id]);
+  }
+  for (std::size_t id = both; id < gumps.size(); ++id) {
+    AgeSlot(gumps[id]);
+  }
+  for (std::size_t id = both; id < art.size(); ++id) {
+    AgeSlot(art[id]);
+  }
+  for (auto& atlas : data.fontAtlasCache) {
+    AgeSlot(atlas);
+  }
+}
+
+void FreeImageCaches(ClientData& data) {
+  for (auto& slot : data.gumpImageCache) {
+    slot.reset();
+  }
+  for (auto& slot : data.artImageCache) {
+    slot.reset();
+  }
+  for (auto& atlas : data.fontAtlasCache) {
+    atlas.reset();
+  }
+}
