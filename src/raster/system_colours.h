@@ -15,6 +15,7 @@ struct SystemColours {
   uint32_t darkShadow = 0x404040;       // COLOR_3DDKSHADOW
   uint32_t light = 0xD4D0C8;            // COLOR_3DLIGHT
   uint32_t grayText = 0x808080;         // COLOR_GRAYTEXT
+  uint32_t windowText = 0x000000;       // COLOR_WINDOWTEXT
 
   bool operator==(const SystemColours&) const = default;
 };

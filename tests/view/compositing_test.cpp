@@ -1,0 +1,335 @@
+#include "view/compositing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/document.h"
+#include "raster/colour.h"
+#include "support/image_fixtures.h"
+
+namespace {
+
+// Background of every test canvas, as COLORREF and as surface colour.
+constexpr uint32_t kBackgroundRef = 0x563412;
+constexpr uint32_t kBackground = 0x123456;
+
+class Compositing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::make_unique<ClientData>();
+    view_.data = data_.get();
+    view_.backgroundColour = kBackgroundRef;
+    view_.viewMode = 1;
+    InitPage(page_);
+    InitPage(background_);
+    view_.editedPage = &page_;
+  }
+
+  GumpItem& Add(ItemType type, int32_t x, int32_t y, uint32_t imageId = 0) {
+    GumpItem item;
+    item.type = type;
+    item.x = x;
+    item.y = y;
+    item.imageId = imageId;
+    const int index = AppendItem(page_, item);
+    return page_.items[static_cast<uint32_t>(index)];
+  }
+
+  // The canvas as characters: '.' the background, picture characters for
+  // their colours, '?' anything else.
+  Picture Canvas(int x, int y, int w, int h) const {
+    Picture rows;
+    for (int row = y; row < y + h; ++row) {
+      std::string line;
+      for (int column = x; column < x + w; ++column) {
+        const uint32_t pixel = view_.canvas.at(column, row);
+        char c = pixel == kBackground ? '.' : '?';
+        for (const auto& [name, colour] : PictureColours()) {
+          if (colour == pixel && pixel != kBackground) {
+            c = name;
+          }
+        }
+        line += c;
+      }
+      rows.push_back(line);
+    }
+    return rows;
+  }
+
+  // The hit map as characters: '.' NoItem, the item index as a digit, and
+  // 'T', 'L', 'R', 'B' style letters are not needed: handles show as '*'.
+  Picture Hits(int x, int y, int w, int h) const {
+    Picture rows;
+    for (int row = y; row < y + h; ++row) {
+      std::string line;
+      for (int column = x; column < x + w; ++column) {
+        const uint32_t v = HitTestAt(view_.hitMap, column, row);
+        line += v == NoItem ? '.' : (v & kHandleBits) != 0 ? '*' : static_cast<char>('0' + v);
+      }
+      rows.push_back(line);
+    }
+    return rows;
+  }
+
+  std::unique_ptr<ClientData> data_;
+  ViewState view_;
+  GumpPage page_;
+  GumpPage background_;
+};
+
+TEST_F(Compositing, EmptyPageIsPlainBackgroundAndHitsNothing) {
+  ComposePage(view_);
+  ASSERT_EQ(view_.canvas.width(), kCanvasWidth);
+  ASSERT_EQ(view_.canvas.height(), kCanvasHeight);
+  for (int y = 0; y < kCanvasHeight; y += 97) {
+    for (int x = 0; x < kCanvasWidth; x += 89) {
+      EXPECT_EQ(view_.canvas.at(x, y), kBackground);
+      EXPECT_EQ(HitTestAt(view_.hitMap, x, y), NoItem);
+    }
+  }
+}
+
+TEST_F(Compositing, HitTestOutsideTheCanvasFindsNothing) {
+  PutGumpImage(*data_, 1, Picture(768, std::string(1024, 'r')));
+  Add(ItemGumpPic, 0, 0, 1);
+  ComposePage(view_);
+  EXPECT_EQ(HitTestAt(view_.hitMap, 0, 0), 0U);
+  EXPECT_EQ(HitTestAt(view_.hitMap, 1023, 767), 0U);
+  for (auto [x, y] : {std::pair{1024, 0}, {-1, 5}, {0, 768}, {5, -1}}) {
+    EXPECT_EQ(HitTestAt(view_.hitMap, x, y), NoItem) << x << "," << y;
+  }
+}
+
+TEST_F(Compositing, MaskedImageKeepsTransparentPixelsAndInvertsWhenSelected) {
+  PutGumpImage(*data_, 7, {"r.", ".b"});
+  Add(ItemGumpPic, 1, 1, 7);
+  GumpItem& selected = Add(ItemGumpPic, 5, 1, 7);
+  selected.width = 2;
+  selected.height = 2;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 4, 4), (Picture{"....", ".r..", "..b.", "...."}));
+  // Negative of red is cyan, of blue yellow; the transparent pixels stay.
+  page_.items[1].selected = 1;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(5, 1, 2, 2), (Picture{"c.", ".y"}));
+  EXPECT_EQ(Hits(0, 0, 8, 4), (Picture{"........", ".0...1..", "..0...1.", "........"}));
+}
+
+TEST_F(Compositing, OverlapPicksTheUpperItemExceptThroughItsTransparentPixels) {
+  PutGumpImage(*data_, 1, {"rrr", "rrr", "rrr"});
+  PutGumpImage(*data_, 2, {"bb", "b."});
+  Add(ItemGumpPic, 0, 0, 1);
+  Add(ItemGumpPic, 1, 1, 2);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 3, 3), (Picture{"rrr", "rbb", "rbr"}));
+  EXPECT_EQ(Hits(0, 0, 3, 3), (Picture{"000", "011", "010"}));
+}
+
+TEST_F(Compositing, TilesAndButtonsDrawTheirImageSize) {
+  PutArtImage(*data_, 0x4001, {"gg", "g."});
+  PutGumpImage(*data_, 247, {"w"});
+  PutGumpImage(*data_, 248, {"#"});
+  GumpItem& tile = Add(ItemTilePic, 0, 0, 0x4001);
+  tile.width = 1;  // the item's own size plays no part in drawing
+  GumpItem& button = Add(ItemPushButton, 30, 30, 247);
+  button.downImageId = 248;
+  button.selected = 1;
+  button.width = 1;
+  button.height = 1;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 3, 2), (Picture{"gg.", "g.."}));
+  EXPECT_EQ(Canvas(30, 30, 1, 1), (Picture{"#"})) << "selected button inverted";
+  view_.viewMode = 2;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(30, 30, 1, 1), (Picture{"w"})) << "no inversion in mode 2";
+}
+
+TEST_F(Compositing, ClippedAtNegativePositionsWithoutWrapping) {
+  PutGumpImage(*data_, 3, {"rgb", "rgb"});
+  Add(ItemGumpPic, -2, 0, 3);
+  Add(ItemGumpPic, 0, -1, 3);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 3, 2), (Picture{"rgb", "b.."}));
+  EXPECT_EQ(Hits(0, 0, 3, 2), (Picture{"111", "0.."}));
+  // Nothing at the far end of the previous rows.
+  EXPECT_EQ(Canvas(1021, 0, 3, 2), (Picture{"...", "..."}));
+  EXPECT_EQ(Hits(1021, 0, 3, 2), (Picture{"...", "..."}));
+}
+
+TEST_F(Compositing, BackgroundPageIsDrawnButNeverHit) {
+  PutGumpImage(*data_, 4, {"yy"});
+  GumpItem item;
+  item.type = ItemGumpPic;
+  item.imageId = 4;
+  AppendItem(background_, item);
+  view_.backgroundPage = &background_;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 2, 1), (Picture{"yy"}));
+  EXPECT_EQ(Hits(0, 0, 2, 1), (Picture{".."}));
+}
+
+TEST_F(Compositing, MissingImagesSkipTheItemSilently) {
+  PutUndecodableGump(*data_, 9, 4, 4);
+  Add(ItemGumpPic, 0, 0, 9);
+  Add(ItemGumpPic, 0, 0, 70000);
+  Add(ItemTilePic, 0, 0, 12);
+  Add(ItemText, 0, 0).text = "x";  // no atlas for hue 0
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 4, 4), Picture(4, "...."));
+  EXPECT_EQ(Hits(0, 0, 4, 4), Picture(4, "...."));
+}
+
+// Gumps 100..108 of a frame with 2 x 2 corners and 1 x 1 edges, each piece
+// in its own colour: corners '1' '3' '7' '9', edges '2' '4' '6' '8', centre '5'.
+class FrameCompositing : public Compositing {
+ protected:
+  void SetUp() override {
+    Compositing::SetUp();
+    PutGumpImage(*data_, 100, {"11", "11"});
+    PutGumpImage(*data_, 101, {"2"});
+    PutGumpImage(*data_, 102, {"33", "33"});
+    PutGumpImage(*data_, 103, {"4"});
+    PutGumpImage(*data_, 104, {"5"});
+    PutGumpImage(*data_, 105, {"6"});
+    PutGumpImage(*data_, 106, {"77", "77"});
+    PutGumpImage(*data_, 107, {"8"});
+    PutGumpImage(*data_, 108, {"99", "99"});
+  }
+  GumpItem& Frame(int32_t w, int32_t h) {
+    GumpItem& frame = Add(ItemResizePic, 1, 1, 100);
+    frame.width = w;
+    frame.height = h;
+    return frame;
+  }
+};
+
+TEST_F(FrameCompositing, NinePiecesTileTheEdgesAndCentre) {
+  Frame(6, 5);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 8, 7), (Picture{"........", ".112233.", ".112233.", ".445566.", ".778899.",
+                                         ".778899.", "........"}));
+  EXPECT_EQ(Hits(1, 1, 6, 5), Picture(5, "000000"));
+}
+
+TEST_F(FrameCompositing, SmallerThanItsCornersOverlapsThemAndSkipsTheMiddle) {
+  Frame(3, 3);
+  ComposePage(view_);
+  // midW = midH = -1: no edges or centre; later corners cover earlier ones.
+  EXPECT_EQ(Canvas(0, 0, 5, 5), (Picture{".....", ".133.", ".799.", ".799.", "....."}));
+}
+
+TEST_F(FrameCompositing, AMissingPieceSkipsTheWholeFrame) {
+  data_->gumpIndex[105].reset();
+  data_->gumpImageCache[105].reset();
+  Frame(6, 5);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 8, 7), Picture(7, "........"));
+  EXPECT_EQ(Hits(0, 0, 8, 7), Picture(7, "........"));
+}
+
+TEST_F(FrameCompositing, AnUndecodablePieceLeavesOnlyThatPieceOut) {
+  PutUndecodableGump(*data_, 104, 1, 1);
+  Frame(6, 5);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(1, 3, 6, 1), (Picture{"44..66"}));
+}
+
+TEST_F(Compositing, TileCopiesAreCutAtTheCanvasEdge) {
+  PutGumpImage(*data_, 20, {"rg", "b."});
+  DecodedImage& image = *data_->gumpImageCache[20];
+  view_.canvas = Surface(kCanvasWidth, kCanvasHeight, kBackground);
+  view_.hitMap = MakeHitMap();
+  BlitTiled(view_.canvas, image, 1019, 765, 50, 50, false, &view_.hitMap, 3);
+  EXPECT_EQ(Canvas(1018, 764, 6, 4), (Picture{"......", ".rgrgr", ".b.b.b", ".rgrgr"}));
+  // The mask repeats in the hit map exactly as the copies do.
+  EXPECT_EQ(Hits(1018, 764, 6, 4), (Picture{"......", ".33333", ".3.3.3", ".33333"}));
+  EXPECT_EQ(Hits(0, 765, 2, 3), (Picture{"..", "..", ".."})) << "no wrap onto the next row";
+}
+
+TEST_F(Compositing, TilingFromTheLeftOfTheCanvasKeepsThePhase) {
+  PutGumpImage(*data_, 20, {"rgb"});
+  DecodedImage& image = *data_->gumpImageCache[20];
+  view_.canvas = Surface(kCanvasWidth, kCanvasHeight, kBackground);
+  view_.hitMap = MakeHitMap();
+  BlitTiled(view_.canvas, image, -4, 0, 10, 1, false, &view_.hitMap, 1);
+  // Columns -4..5: copies at -4, -1, 2 and 5, the last cut to one column.
+  EXPECT_EQ(Canvas(0, 0, 7, 1), (Picture{"gbrgbr."}));
+  EXPECT_EQ(Hits(0, 0, 7, 1), (Picture{"111111."}));
+}
+
+TEST_F(Compositing, ZeroSizedTileDrawsNothing) {
+  DecodedImage empty;
+  view_.canvas = Surface(kCanvasWidth, kCanvasHeight, kBackground);
+  view_.hitMap = MakeHitMap();
+  BlitTiled(view_.canvas, empty, 0, 0, 100, 100, false, &view_.hitMap, 1);
+  BlitMasked(view_.canvas, empty, 0, 0, 100, 100, true, &view_.hitMap, 1);
+  EXPECT_EQ(Hits(0, 0, 3, 3), Picture(3, "..."));
+}
+
+TEST_F(Compositing, MarkMaskAndMarkRectClipWithoutWrapping) {
+  view_.hitMap = MakeHitMap();
+  MarkRect(view_.hitMap, -2, -2, 4, 3, 5);
+  MarkRect(view_.hitMap, 1022, 0, 10, 1, 6);
+  EXPECT_EQ(Hits(0, 0, 3, 2), (Picture{"55.", "..."}));
+  EXPECT_EQ(Hits(1021, 0, 3, 2), (Picture{".66", "..."}));
+  EXPECT_EQ(HitTestAt(view_.hitMap, 0, 1), NoItem);
+}
+
+// Glyphs: 'A' 2 wide and 3 high, 'B' 1 wide and 2 high; character 200 (glyph
+// 168) 1 x 1.
+class TextCompositing : public Compositing {
+ protected:
+  void SetUp() override {
+    Compositing::SetUp();
+    PutFontAtlas(*data_, 7,
+                 {{'A', {"r.", ".r", "rr"}}, {'B', {"g", "g"}}, {static_cast<char>(200), {"b"}}});
+  }
+  GumpItem& Text(ItemType type, const std::string& text, int32_t w = 0, int32_t h = 0) {
+    GumpItem& item = Add(type, 1, 1);
+    item.param = 7;
+    item.text = text;
+    item.width = w;
+    item.height = h;
+    return item;
+  }
+};
+
+TEST_F(TextCompositing, RunHangsGlyphsFromOneLineAndHitsItsWholeRectangle) {
+  Text(ItemText, "AB");
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 5, 5), (Picture{".....", ".r.g.", "..rg.", ".rr..", "....."}));
+  // Between glyphs and below the short one still pick the item.
+  EXPECT_EQ(Hits(0, 0, 5, 5), (Picture{".....", ".000.", ".000.", ".000.", "....."}));
+}
+
+TEST_F(TextCompositing, ControlBytesAreSkippedAndHighBytesHaveGlyphs) {
+  Text(ItemText, std::string("B\nB") + static_cast<char>(200));
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 1, 5, 2), (Picture{".ggb.", ".gg.."}));
+  EXPECT_EQ(Hits(0, 1, 5, 1), (Picture{".000."}));
+}
+
+TEST_F(TextCompositing, SelectedTextIsInverted) {
+  GumpItem& text = Text(ItemText, "B", 1, 2);
+  text.selected = 1;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(1, 1, 1, 2), (Picture{"m", "m"}));
+}
+
+TEST_F(TextCompositing, SizedTextIsCutToItsBox) {
+  Text(ItemSizedText, "AAB", 3, 2);
+  ComposePage(view_);
+  // The second 'A' is cut to one column, 'B' finds the box full; rows cut to 2.
+  EXPECT_EQ(Canvas(0, 0, 6, 4), (Picture{"......", ".r.r..", "..r...", "......"}));
+  EXPECT_EQ(Hits(0, 0, 6, 4), (Picture{"......", ".000..", ".000..", "......"}));
+}
+
+TEST_F(TextCompositing, UnknownHueOrEmptyTextDrawsNothing) {
+  Text(ItemText, "A").param = 101;
+  Text(ItemText, "");
+  ComposePage(view_);
+  EXPECT_EQ(Hits(0, 0, 4, 4), Picture(4, "...."));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "view/selection_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/document.h"
+#include "support/image_fixtures.h"
+
+namespace {
+
+class SelectionMarks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::make_unique<ClientData>();
+    view_.data = data_.get();
+    view_.viewMode = 1;
+    InitPage(page_);
+    view_.editedPage = &page_;
+    // A fully opaque 1 x 1 frame piece set: frames draw as solid blocks.
+    for (uint32_t id = 100; id <= 108; ++id) {
+      PutGumpImage(*data_, id, {"r"});
+    }
+    PutGumpImage(*data_, 1, {"b"});
+  }
+
+  GumpItem& Add(ItemType type, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t id) {
+    GumpItem item;
+    item.type = type;
+    item.x = x;
+    item.y = y;
+    item.width = w;
+    item.height = h;
+    item.imageId = id;
+    item.selected = 1;
+    return page_.items[static_cast<uint32_t>(AppendItem(page_, item))];
+  }
+
+  uint32_t Hit(int x, int y) const { return HitTestAt(view_.hitMap, x, y); }
+
+  std::unique_ptr<ClientData> data_;
+  ViewState view_;
+  GumpPage page_;
+};
+
+TEST_F(SelectionMarks, LiveHandlesCarryTheirEdgesInTheHitMap) {
+  Add(ItemResizePic, 0, 0, 2, 2, 100);  // index 0, filler
+  Add(ItemResizePic, 30, 40, 20, 10, 100).selected = 1;
+  page_.items[0].selected = 0;
+  ComposePage(view_);
+  // MX = 30 + 10 - 3 = 37, MY = 40 + 5 - 3 = 42.
+  struct Case {
+    int x, y;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {23, 33, 1 | HandleTop | HandleLeft},
+      {29, 39, 1 | HandleTop | HandleLeft},
+      {37, 33, 1 | HandleTop},
+      {43, 39, 1 | HandleTop},
+      {50, 33, 1 | HandleTop | HandleRight},
+      {23, 42, 1 | HandleLeft},
+      {50, 48, 1 | HandleRight},
+      {23, 50, 1 | HandleBottom | HandleLeft},
+      {37, 56, 1 | HandleBottom},
+      {56, 56, 1 | HandleBottom | HandleRight},
+      {36, 33, NoItem},  // the hatched band between handles is not a handle
+      {35, 45, 1},       // the item's own pixels
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Hit(c.x, c.y), c.expected) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(view_.canvas.at(23, 33), view_.colours.highlight);
+  EXPECT_EQ(view_.canvas.at(56, 56), view_.colours.highlight);
+}
+
+TEST_F(SelectionMarks, HatchedBandsFollowTheSurfaceOrigin) {
+  Add(ItemGumpPic, 16, 16, 40, 8, 1);
+  ComposePage(view_);
+  // Top band rows 9..15 left of the top-middle handle (33..39), and the left
+  // band: hatch pixels on the diagonals of the 8 x 8 cell, white between.
+  auto expected = [](int x, int y) {
+    const bool hatch = (x % 8) == (y % 8) || (x % 8) == 7 - (y % 8);
+    return hatch ? kMarkColour : 0xFFFFFFU;
+  };
+  for (int y = 9; y < 16; ++y) {
+    for (int x = 16; x < 33; ++x) {
+      EXPECT_EQ(view_.canvas.at(x, y), expected(x, y)) << x << "," << y;
+    }
+  }
+  for (int y = 16; y < 16 + 8; ++y) {
+    if (y >= 17 && y < 24) {
+      continue;  // the middle-left handle
+    }
+    for (int x = 9; x < 16; ++x) {
+      EXPECT_EQ(view_.canvas.at(x, y), expected(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(SelectionMarks, OtherItemsGetOutlinedHandlesOutsideTheHitMap) {
+  Add(ItemGumpPic, 20, 20, 40, 40, 1);
+  ComposePage(view_);
+  // Top-left handle (13, 13)-(20, 20): outline in the mark colour, window inside.
+  EXPECT_EQ(view_.canvas.at(13, 13), kMarkColour);
+  EXPECT_EQ(view_.canvas.at(19, 16), kMarkColour);
+  EXPECT_EQ(view_.canvas.at(16, 16), view_.colours.window);
+  EXPECT_EQ(Hit(16, 16), NoItem);
+  EXPECT_EQ(Hit(20, 20), 0U);
+}
+
+TEST_F(SelectionMarks, HandleWinsOverALaterItem) {
+  Add(ItemResizePic, 10, 10, 20, 20, 100);
+  GumpItem& later = Add(ItemResizePic, 25, 25, 20, 20, 100);
+  later.selected = 0;
+  ComposePage(view_);
+  EXPECT_EQ(Hit(32, 32), 0 | HandleBottom | HandleRight);
+  EXPECT_EQ(Hit(40, 40), 1U);
+}
+
+TEST_F(SelectionMarks, EmptyResizableItemStacksItsHandlesLaterWins) {
+  Add(ItemSizedText, 100, 100, 0, 0, 0);
+  ComposePage(view_);
+  // MX = 97, MY = 97: the bottom-right handle (100..106) is drawn last.
+  EXPECT_EQ(Hit(100, 100), HandleBottom | HandleRight);
+  EXPECT_EQ(Hit(93, 93), HandleTop | HandleLeft);
+  EXPECT_EQ(Hit(97, 93), HandleTop);
+  EXPECT_EQ(Hit(99, 93), HandleTop);  // top-middle covers top-left's right part
+  EXPECT_EQ(Hit(93, 100), HandleBottom | HandleLeft);
+  EXPECT_EQ(Hit(97, 100), HandleBottom);
+}
+
+TEST_F(SelectionMarks, BackgroundPageMarksAreDrawnButTakeNoEntries) {
+  GumpPage background;
+  InitPage(background);
+  GumpItem frame;
+  frame.type = ItemResizePic;
+  frame.imageId = 100;
+  frame.x = 50;
+  frame.y = 50;
+  frame.width = 10;
+  frame.height = 10;
+  frame.selected = 1;
+  AppendItem(background, frame);
+  view_.backgroundPage = &background;
+  Add(ItemGumpPic, 43, 43, 1, 1, 1).selected = 0;
+  ComposePage(view_);
+  EXPECT_EQ(Hit(45, 45), NoItem);
+  EXPECT_EQ(view_.canvas.at(45, 45), view_.colours.highlight);
+  EXPECT_EQ(view_.canvas.at(43, 43), PictureColour('b')) << "edited page drawn over it";
+  EXPECT_EQ(Hit(43, 43), 0U);
+}
+
+}  // namespace
