@@ -1,0 +1,94 @@
+#include "resources/menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+namespace {
+
+MenuEntry Cmd(const char* caption, int id) {
+  return {MenuEntry::Command, caption, id, {}};
+}
+MenuEntry Separator() {
+  return {MenuEntry::Separator, {}, 0, {}};
+}
+MenuEntry Popup(const char* caption, std::vector<MenuEntry> entries) {
+  return {MenuEntry::Popup, caption, 0, std::move(entries)};
+}
+
+MenuTemplate MakeMainMenu() {
+  std::vector<MenuEntry> pages = {Cmd("Show &background", kCmdShowBackground), Separator(),
+                                  Cmd("Page &0 (background)", kCmdPage0)};
+  for (int page = 1; page <= 9; ++page) {
+    const std::string caption = "Page &" + std::to_string(page);
+    pages.push_back({MenuEntry::Command, caption, kCmdPage0 + page, {}});
+  }
+  return {
+      kMainMenuResource,
+      {
+          Popup("&File",
+                {Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave), Cmd("Save &As", kCmdSaveAs),
+                 Separator(), Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}), Separator(),
+                 Cmd("E&xit", kCmdExit)}),
+          Popup("&Insert",
+                {Cmd("&Text", kCmdInsertText), Cmd("&Gump Image", kCmdInsertGumpImage),
+                 Cmd("Ti&le Image", kCmdInsertTileImage),
+                 Cmd("&Resize Image", kCmdInsertResizeImage), Cmd("&Button", kCmdInsertButton)}),
+          Popup("&Page", std::move(pages)),
+          Popup("&Options", {Cmd("&Background Color", kCmdBackgroundColour)}),
+          Popup("&Help", {Cmd("&About", kCmdAbout)}),
+      }};
+}
+
+MenuTemplate MakeItemMenu() {
+  // The resource's one popup has no caption of its own; only its entries show.
+  return {
+      kItemMenuResource,
+      {Popup("", {Cmd("One layer &up", kCmdLayerUp), Cmd("One layer &down", kCmdLayerDown),
+                  Cmd("Move to &topmost layer", kCmdLayerTop),
+                  Cmd("Move to &bottommost layer", kCmdLayerBottom), Separator(),
+                  Cmd("&Remove", kCmdRemove), Separator(), Cmd("&Properties", kCmdProperties)})}};
+}
+
+}  // namespace
+
+const MenuTemplate& MainMenuTemplate() {
+  static const MenuTemplate menu = MakeMainMenu();
+  return menu;
+}
+
+const MenuTemplate& ItemMenuTemplate() {
+  static const MenuTemplate menu = MakeItemMenu();
+  return menu;
+}
+
+void FillMenu(QMenu& menu, const MenuEntry& popup) {
+  for (const MenuEntry& entry : popup.entries) {
+    switch (entry.kind) {
+      case MenuEntry::Command: {
+        QAction* action = menu.addAction(QString::fromStdString(entry.caption));
+        action->setObjectName(QString::number(entry.id));
+        action->setData(entry.id);
+        break;
+      }
+      case MenuEntry::Separator:
+        menu.addSeparator();
+        break;
+      case MenuEntry::Popup: {
+        QMenu* sub = menu.addMenu(QString::fromStdString(entry.caption));
+        FillMenu(*sub, entry);
+        break;
+      }
+    }
+  }
+}
+
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent) {
+  auto* bar = new QMenuBar(parent);
+  for (const MenuEntry& popup : menu.popups) {
+    QMenu* sub = bar->addMenu(QString::fromStdString(popup.caption));
+    FillMenu(*sub, popup);
+  }
+  return bar;
+}

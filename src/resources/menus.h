@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Command ids of the menus. The numbers are the ones the menu resources have
+// always carried; the shell dispatches on them.
+enum CommandId : int {
+  kCmdLoad = 40002,
+  kCmdSave = 40003,
+  kCmdSaveAs = 40004,
+  kCmdExit = 40005,
+  kCmdShowBackground = 40009,
+  kCmdInsertText = 40013,
+  kCmdRemove = 40014,
+  kCmdProperties = 40015,
+  kCmdLayerUp = 40016,
+  kCmdLayerDown = 40017,
+  kCmdLayerTop = 40018,
+  kCmdLayerBottom = 40019,
+  kCmdInsertGumpImage = 40022,
+  kCmdInsertResizeImage = 40023,
+  kCmdInsertTileImage = 40024,
+  kCmdPage0 = 40025,  // pages 0 to 9 are 40025 to 40034
+  kCmdPage9 = 40034,
+  kCmdBackgroundColour = 40035,
+  kCmdExportIni = 40037,
+  kCmdInsertButton = 40038,
+  kCmdAbout = 40040,
+};
+
+inline constexpr int kMainMenuResource = 101;
+inline constexpr int kItemMenuResource = 106;
+
+// One entry of a menu template: a command, a separator, or a popup with
+// entries of its own.
+struct MenuEntry {
+  enum Kind { Command, Separator, Popup };
+  Kind kind = Command;
+  std::string caption;             // with its '&' mnemonic
+  int id = 0;                      // commands only
+  std::vector<MenuEntry> entries;  // popups only
+};
+
+// A menu resource: the popups of a menu bar (101), or a single popup whose
+// entries make a context menu (106).
+struct MenuTemplate {
+  int resourceId = 0;
+  std::vector<MenuEntry> popups;
+};
+
+const MenuTemplate& MainMenuTemplate();
+const MenuTemplate& ItemMenuTemplate();
+
+// Builders: every command becomes a QAction whose objectName is its id as
+// decimal text and whose data() is the id.
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
+// The entries of `popup` appended to `menu`, submenus included.
+void FillMenu(QMenu& menu, const MenuEntry& popup);
