@@ -1,0 +1,344 @@
+#include "shell/main_window.h"
+
+#include <new>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include "data/image_caches.h"
+#include "dialogs/colour_choice.h"
+#include "dialogs/dialog_runner.h"
+#include "document/script_export.h"
+#include "resources/menus.h"
+#include "shell/about_box.h"
+#include "shell/view_widget.h"
+#include "view/presentation.h"
+
+namespace {
+
+ViewRequest Request(ViewMessage message, GumpPage* page = nullptr, uint32_t value = 0,
+                    uint32_t point = 0) {
+  ViewRequest request;
+  request.message = message;
+  request.page = page;
+  request.value = value;
+  request.point = point;
+  return request;
+}
+
+}  // namespace
+
+ViewWidget* MakeViewWidget(ClientData& data, QWidget* parent) {
+  try {
+    return new ViewWidget(data, parent);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+MainWindow::MainWindow(DialogRunner& runner) : runner_(runner) {
+  setWindowTitle(QStringLiteral("Morvane"));
+  resize(500, 400);
+  setMenuBar(BuildMenuBar(MainMenuTemplate(), this));
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    if (action->objectName().isEmpty()) {
+      continue;  // a submenu's own action
+    }
+    const int id = action->data().toInt();
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+  }
+
+  showBackground_ = Command(kCmdShowBackground);
+  showBackground_->setCheckable(true);
+  auto* pages = new QActionGroup(this);
+  pages->setExclusive(true);
+  for (int page = 0; page < kPageCount; ++page) {
+    QAction* action = Command(kCmdPage0 + page);
+    action->setCheckable(true);
+    pages->addAction(action);
+    pageActions_[static_cast<std::size_t>(page)] = action;
+  }
+
+  cacheTimer_.setInterval(125);
+  connect(&cacheTimer_, &QTimer::timeout, this, [this] { AgeImageCaches(data_); });
+}
+
+MainWindow::~MainWindow() = default;
+
+std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
+                                       const ViewFactory& makeView) {
+  if (const std::optional<std::string> failure = LoadClientData(data_, document_, directory)) {
+    ShowMessage(runner_, nullptr, QStringLiteral("Error"), QString::fromStdString(*failure));
+    return 0;
+  }
+  UpdatePageMenu();
+
+  view_ = makeView(data_, this);
+  if (view_ == nullptr) {
+    ShowMessage(runner_, this, QStringLiteral("Error!"),
+                QStringLiteral("Cannot create view window!"));
+    return 1;
+  }
+  setCentralWidget(view_);
+  connect(view_, &ViewWidget::Notified, this, &MainWindow::OnViewNotification);
+  Send(Request(GVM_SETMODE, nullptr, 1));
+
+  AppendSampleItems(
+      document_, [this](uint32_t id) { return IndexedImageSize(data_.gumpIndex, id); },
+      [this](uint32_t id) { return IndexedImageSize(data_.artIndex, id); });
+  if (document_.showBackground != 0 && document_.currentPageNumber != 0) {
+    Send(Request(GVM_SETBACKGROUND, &document_.pages[0]));
+  }
+  Send(Request(GVM_SETPAGE, &document_.currentPage()));
+  return std::nullopt;
+}
+
+void MainWindow::StartCacheTimer() {
+  cacheTimer_.start();
+}
+
+QAction* MainWindow::Command(int id) const {
+  return menuBar()->findChild<QAction*>(QString::number(id));
+}
+
+int64_t MainWindow::Send(const ViewRequest& request) {
+  return view_->Send(request);
+}
+
+void MainWindow::Refresh() {
+  Send(Request(GVM_REFRESH));
+}
+
+void MainWindow::RunCommand(int id) {
+  if (view_ == nullptr) {
+    return;
+  }
+  switch (id) {
+    case kCmdLoad:
+    case kCmdSave:
+    case kCmdSaveAs:
+      break;  // the document is never saved or loaded
+    case kCmdExportIni:
+      ExportScript();
+      break;
+    case kCmdExit:
+      // Like the close box, after the command has returned.
+      QMetaObject::invokeMethod(
+          this, [this] { close(); }, Qt::QueuedConnection);
+      break;
+    case kCmdInsertText:
+      InsertItem(ItemText);
+      break;
+    case kCmdInsertGumpImage:
+      InsertItem(ItemGumpPic);
+      break;
+    case kCmdInsertTileImage:
+      InsertItem(ItemTilePic);
+      break;
+    case kCmdInsertResizeImage:
+      InsertItem(ItemResizePic);
+      break;
+    case kCmdInsertButton:
+      InsertItem(ItemPushButton);
+      break;
+    case kCmdProperties:
+      EditSelectedItem();
+      break;
+    case kCmdLayerUp:
+    case kCmdLayerDown:
+    case kCmdLayerTop:
+    case kCmdLayerBottom:
+      MoveSelectedItem(id);
+      break;
+    case kCmdRemove:
+      RemoveSelected();
+      break;
+    case kCmdShowBackground:
+      ToggleBackground();
+      break;
+    case kCmdBackgroundColour:
+      ChooseBackgroundColour(this, document_, view_->state(), runner_);
+      break;
+    case kCmdAbout:
+      ShowAbout();
+      break;
+    default:
+      if (id >= kCmdPage0 && id <= kCmdPage9) {
+        SwitchPage(id - kCmdPage0);
+      }
+      break;
+  }
+}
+
+void MainWindow::InsertItem(ItemType) {}
+
+void MainWindow::EditSelectedItem() {}
+
+void MainWindow::UpdatePageMenu() {
+  showBackground_->setChecked(document_.showBackground != 0);
+  showBackground_->setEnabled(document_.currentPageNumber != 0);
+  pageActions_[static_cast<std::size_t>(document_.currentPageNumber)]->setChecked(true);
+}
+
+void MainWindow::SwitchPage(int number) {
+  document_.currentPageNumber = number;
+  UpdatePageMenu();
+  if (number == 0) {
+    Send(Request(GVM_SETBACKGROUND, nullptr));
+  } else if (document_.showBackground != 0) {
+    Send(Request(GVM_SETBACKGROUND, &document_.pages[0]));
+  }
+  Send(Request(GVM_SETPAGE, &document_.currentPage()));
+}
+
+void MainWindow::ToggleBackground() {
+  document_.showBackground = document_.showBackground != 0 ? 0 : 1;
+  UpdatePageMenu();
+  Send(Request(GVM_SETBACKGROUND, document_.showBackground != 0 ? &document_.pages[0] : nullptr));
+}
+
+void MainWindow::MoveSelectedItem(int command) {
+  GumpPage& page = document_.currentPage();
+  const int index = FirstSelected(page);
+  if (index < 0) {
+    return;
+  }
+  int64_t target = 0;
+  switch (command) {
+    case kCmdLayerUp:
+      target = int64_t{index} + 2;
+      break;
+    case kCmdLayerDown:
+      target = int64_t{index} - 1;
+      break;
+    case kCmdLayerTop:
+      target = page.count;
+      break;
+    default:
+      target = 0;
+      break;
+  }
+  MoveItem(page, static_cast<uint32_t>(index), target);
+  Refresh();
+}
+
+void MainWindow::RemoveSelected() {
+  RemoveSelectedItems(document_.currentPage());
+  Refresh();
+}
+
+void MainWindow::OnViewNotification(ViewWidget* from, uint32_t message, uint32_t lParam) {
+  if (from != view_ || message != GVN_RBUTTONDOWN) {
+    return;
+  }
+  ShowItemMenu(lParam);
+}
+
+void MainWindow::ShowItemMenu(uint32_t point) {
+  const int64_t hit = Send(Request(GVM_HITTEST, nullptr, 0, point));
+  GumpPage& page = document_.currentPage();
+  if (hit < 0 || hit >= page.count) {
+    return;
+  }
+  GumpItem& item = page[static_cast<uint32_t>(hit)];
+  if (item.selected == 0) {
+    ClearSelection(page);
+    item.selected = 1;
+    Refresh();
+  }
+
+  QMenu menu(this);
+  FillMenu(menu, ItemMenuTemplate().popups.front());
+  const bool single = CountSelected(page) == 1;
+  for (QAction* action : menu.actions()) {
+    const int id = action->data().toInt();
+    if (id >= kCmdProperties && id <= kCmdLayerBottom) {
+      action->setEnabled(single);
+    }
+  }
+  // The point is a canvas point; the canvas starts inside the rulers.
+  const int x = static_cast<int16_t>(point & 0xFFFF) + kRulerMargin;
+  const int y = static_cast<int16_t>(point >> 16) + kRulerMargin;
+  if (QAction* chosen = runner_.ExecMenu(menu, view_->GlobalFromClient(x, y))) {
+    RunCommand(chosen->data().toInt());
+  }
+}
+
+void MainWindow::ExportScript() {
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("Ini Files (*.ini)"), QStringLiteral("All Files (*.*)")});
+  dialog.setDefaultSuffix(QStringLiteral("ini"));
+  if (!runner_.NativeDialogs()) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+  }
+  if (runner_.Exec(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) {
+    return;
+  }
+  const QString& file = files.front();
+  // Saying nothing here would let the user believe the script was written.
+  if (!ExportGumpScript(document_, QFile::encodeName(file).toStdString())) {
+    ShowMessage(
+        runner_, this, QStringLiteral("Error"),
+        QStringLiteral("Cannot write the gump script to %1").arg(QDir::toNativeSeparators(file)),
+        QMessageBox::Warning);
+  }
+}
+
+void MainWindow::ShowAbout() {
+  std::unique_ptr<QDialog> box = MakeAboutBox(this);
+  runner_.Exec(*box);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  cacheTimer_.stop();
+  FreeImageCaches(data_);
+  event->accept();
+  emit Closed();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  QWindow* window = windowHandle();
+  if (window == nullptr || screenChanged_) {
+    return;
+  }
+  screenChanged_ = connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+    WatchScreen(screen);
+    DisplayChanged();
+  });
+  WatchScreen(window->screen());
+}
+
+// The depth and the scale of a screen change only with the screen's mode,
+// which Qt reports as a change of its geometry or its resolution.
+void MainWindow::WatchScreen(QScreen* screen) {
+  disconnect(screenGeometry_);
+  disconnect(screenDpi_);
+  if (screen == nullptr) {
+    return;
+  }
+  screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, [this] { DisplayChanged(); });
+  screenDpi_ =
+      connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { DisplayChanged(); });
+}
+
+void MainWindow::DisplayChanged() {
+  FreeImageCaches(data_);
+  if (view_ != nullptr) {
+    view_->DisplayChanged();
+  }
+}

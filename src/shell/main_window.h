@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QTimer>
+
+#include "data/client_data.h"
+#include "document/document.h"
+#include "view/view_window.h"
+
+class DialogRunner;
+class QAction;
+class ViewWidget;
+
+// Makes the design view, or gives nullptr when it cannot be made.
+using ViewFactory = std::function<ViewWidget*(ClientData& data, QWidget* parent)>;
+// The program's own: a view whose buffers cannot be allocated is not made.
+ViewWidget* MakeViewWidget(ClientData& data, QWidget* parent);
+
+// The main window: owns the client data, the document and the design view,
+// and carries out the menu commands and the item context menu.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(DialogRunner& runner);
+  ~MainWindow() override;
+
+  // Reads the client files in `directory`, sets up the Page menu, makes the
+  // view and gives it the sample items of page 1. Gives the status the
+  // program ends with when it cannot go on (after saying why).
+  std::optional<int> StartUp(const std::filesystem::path& directory, const ViewFactory& makeView);
+  // Timer 1: ages the image caches every 125 ms.
+  void StartCacheTimer();
+
+  // Carries out a menu command; ids of no command are ignored.
+  void RunCommand(int id);
+  // The menu bar's action of a command.
+  QAction* Command(int id) const;
+
+  ClientData& clientData() { return data_; }
+  Document& document() { return document_; }
+  ViewWidget* view() const { return view_; }
+
+ signals:
+  // The window was closed and the image caches freed: the program is done.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  // Insert and Properties hand editItem to the property dialog of its type.
+  // Those dialogs come later; until then the commands open nothing.
+  virtual void InsertItem(ItemType type);
+  virtual void EditSelectedItem();
+
+ private:
+  int64_t Send(const ViewRequest& request);
+  void Refresh();
+  void OnViewNotification(ViewWidget* from, uint32_t message, uint32_t lParam);
+  void ShowItemMenu(uint32_t point);
+  void UpdatePageMenu();
+  void SwitchPage(int number);
+  void ToggleBackground();
+  void MoveSelectedItem(int command);
+  void RemoveSelected();
+  void ExportScript();
+  void ShowAbout();
+  void WatchScreen(QScreen* screen);
+  void DisplayChanged();
+
+  DialogRunner& runner_;
+  ClientData data_;
+  Document document_;
+  ViewWidget* view_ = nullptr;
+  QAction* showBackground_ = nullptr;
+  std::array<QAction*, kPageCount> pageActions_{};
+  QTimer cacheTimer_;
+  QMetaObject::Connection screenChanged_;
+  QMetaObject::Connection screenGeometry_;
+  QMetaObject::Connection screenDpi_;
+};

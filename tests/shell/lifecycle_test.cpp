@@ -1,0 +1,134 @@
+#include <QColorDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+#include "dialogs/colour_choice.h"
+#include "resources/menus.h"
+#include "shell/view_widget.h"
+#include "shell_fixture.h"
+#include "support/image_fixtures.h"
+#include "test_registry.h"
+
+namespace {
+
+// A cached gump no item uses, so only ageing or freeing can touch it.
+constexpr uint32_t kIdleGump = 1234;
+
+}  // namespace
+
+class LifecycleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cacheTimerAgesTheCaches() {
+    Designer designer;
+    ClientData& data = designer.window().clientData();
+    PutGumpImage(data, kIdleGump, {"#"});
+    data.gumpImageCache[kIdleGump]->age = 255;
+
+    designer.window().StartCacheTimer();
+
+    QTRY_VERIFY_WITH_TIMEOUT(data.gumpImageCache[kIdleGump]->age < 254, 5000);
+  }
+
+  void screenChangeFreesTheCachesAndRebuildsTheView() {
+    Designer designer;
+    ClientData& data = designer.window().clientData();
+    ViewWidget& view = designer.view();
+    PutGumpImage(data, kIdleGump, {"#"});
+    view.state().canvas.Fill(0x123456);  // stale, as a canvas of the old screen
+
+    QWindow* window = designer.window().windowHandle();
+    QVERIFY(window != nullptr);
+    emit window->screenChanged(window->screen());
+
+    QVERIFY(data.gumpImageCache[kIdleGump] == nullptr);
+    QCOMPARE(view.state().canvas.at(900, 700), 0x000000u);  // composed again
+    QCOMPARE(view.state().canvas.at(60, 285), 0x0000FFu);   // its images decoded again
+    QCOMPARE(QSize(view.state().windowBuffer.width(), view.state().windowBuffer.height()),
+             view.DeviceSize());
+  }
+
+  void backgroundColourIsChosenWithTheCustomColoursKept() {
+    Designer designer;
+    Document& document = designer.document();
+    ViewState& view = designer.view().state();
+    document.backgroundColour = 0x00402010;  // COLORREF: red 0x10, green 0x20, blue 0x40
+    QColor opened;
+    designer.runner.dialogSteps.push_back([&opened](QDialog& dialog) {
+      auto& chooser = static_cast<QColorDialog&>(dialog);
+      opened = chooser.currentColor();
+      chooser.setCurrentColor(QColor(0x11, 0x22, 0x33));
+      QColorDialog::setCustomColor(3, QColor(0xAA, 0xBB, 0xCC));  // the user keeps one
+      return Accept(dialog);
+    });
+
+    designer.window().Command(kCmdBackgroundColour)->trigger();
+
+    QCOMPARE(opened, QColor(0x10, 0x20, 0x40));
+    QCOMPARE(document.backgroundColour, 0x00332211u);
+    QCOMPARE(view.backgroundColour, 0x00332211u);
+    QCOMPARE(view.canvas.at(900, 700), 0x112233u);  // recomposed in the new colour
+    QCOMPARE(document.customColours[3], 0x00CCBBAAu);
+
+    // The next opening starts from the document's custom colours, and a cancel
+    // changes no colour.
+    QColorDialog::setCustomColor(3, Qt::white);
+    QColor customThree;
+    designer.runner.dialogSteps.push_back([&customThree](QDialog& dialog) {
+      customThree = QColorDialog::customColor(3);
+      static_cast<QColorDialog&>(dialog).setCurrentColor(Qt::red);
+      dialog.reject();
+      return dialog.result();
+    });
+    designer.window().Command(kCmdBackgroundColour)->trigger();
+
+    QCOMPARE(customThree, QColor(0xAA, 0xBB, 0xCC));
+    QCOMPARE(document.backgroundColour, 0x00332211u);
+    QCOMPARE(view.backgroundColour, 0x00332211u);
+    QCOMPARE(designer.runner.dialogsRun, 2);
+  }
+
+  void aboutBoxNamesTheProgramAndItsVersion() {
+    Designer designer;
+    QStringList labels;
+    QString credits;
+    bool creditsReadOnly = false;
+    QString okCaption;
+    QString title;
+    designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      title = dialog.windowTitle();
+      for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        labels << label->text();
+      }
+      if (const auto* box = dialog.findChild<QTextEdit*>("1061")) {
+        credits = box->toPlainText();
+        creditsReadOnly = box->isReadOnly();
+      }
+      if (auto* ok = dialog.findChild<QPushButton*>("1")) {
+        okCaption = ok->text();
+        ok->click();
+      }
+      return dialog.result();
+    });
+
+    designer.window().Command(kCmdAbout)->trigger();
+
+    QCOMPARE(title, QString("About"));
+    QVERIFY(labels.contains("Morvane"));
+    QVERIFY(labels.contains("v 0.2"));
+    QVERIFY(creditsReadOnly);
+    QVERIFY(credits.contains("Thanks"));
+    QVERIFY(credits.contains(".ini"));
+    QCOMPARE(okCaption, QString("OK"));
+    QCOMPARE(designer.runner.dialogsRun, 1);
+  }
+};
+
+static RegisterTest<LifecycleTest> registration("LifecycleTest");
+
+#include "lifecycle_test.moc"

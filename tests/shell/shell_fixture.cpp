@@ -1,0 +1,171 @@
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+
+#include "shell/start_up.h"
+#include "shell/view_widget.h"
+#include "support/font_writer.h"
+#include "support/image_writer.h"
+#include "support/index_writer.h"
+
+int ScriptedRunner::Exec(QDialog& dialog) {
+  ++dialogsRun;
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    messages.push_back(
+        {box->windowTitle(), box->text(), box->parentWidget(), box->parentWidget() != nullptr});
+  }
+  if (dialogSteps.empty()) {
+    ++unscripted;
+    return QDialog::Rejected;
+  }
+  const DialogStep step = std::move(dialogSteps.front());
+  dialogSteps.pop_front();
+  return step(dialog);
+}
+
+QAction* ScriptedRunner::ExecMenu(QMenu& menu, const QPoint& globalPosition) {
+  ShownMenu shown;
+  shown.position = globalPosition;
+  for (QAction* action : menu.actions()) {
+    shown.entries.push_back(
+        {action->isSeparator() ? 0 : action->data().toInt(), action->text(), action->isEnabled()});
+  }
+  menus.push_back(shown);
+  if (menuSteps.empty()) {
+    return nullptr;
+  }
+  const MenuStep step = std::move(menuSteps.front());
+  menuSteps.pop_front();
+  return step(menu);
+}
+
+int Accept(QDialog& dialog) {
+  dialog.accept();
+  return dialog.result();
+}
+
+ScriptedRunner::MenuStep Choose(int id) {
+  return [id](QMenu& menu) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled()) {
+        return action;
+      }
+    }
+    return nullptr;
+  };
+}
+
+void WriteClientFiles(const std::filesystem::path& directory) {
+  Bytes gumps;
+  std::vector<std::pair<uint32_t, IndexRecord>> gumpRecords;
+  auto addGump = [&](uint32_t id, uint16_t width, uint16_t height, uint16_t colour) {
+    const Bytes data =
+        GumpData(width, height,
+                 GumpRunsFromPixels(width, height,
+                                    std::vector<uint16_t>(std::size_t{width} * height, colour)));
+    gumpRecords.push_back(
+        {id,
+         {static_cast<uint32_t>(gumps.size()), static_cast<uint32_t>(data.size()), height, width}});
+    gumps.insert(gumps.end(), data.begin(), data.end());
+  };
+  for (uint32_t id = 5100; id <= 5108; ++id) {
+    addGump(id, 8, 8, id == 5104 ? 0x4210 : 0x6318);
+  }
+  addGump(60970, kSampleGumpWidth, kSampleGumpHeight, 0x001F);
+
+  Bytes art;
+  const Bytes tile = LandTileData(std::vector<uint16_t>(1012, 0x03E0));
+  const IndexRecord tileRecord{static_cast<uint32_t>(art.size()),
+                               static_cast<uint32_t>(tile.size()), 0, 0};
+  art.insert(art.end(), tile.begin(), tile.end());
+  const uint16_t staticWidth = 36;
+  const uint16_t staticHeight = 52;
+  const std::size_t staticPixels = std::size_t{staticWidth} * staticHeight;
+  const Bytes item = StaticItemData(
+      staticWidth, staticHeight,
+      StaticRowsFromPixels(staticWidth, staticHeight, std::vector<uint16_t>(staticPixels, 0x7C00),
+                           std::vector<bool>(staticPixels, true)));
+  const IndexRecord itemRecord{static_cast<uint32_t>(art.size()),
+                               static_cast<uint32_t>(item.size()), 0, 0};
+  art.insert(art.end(), item.begin(), item.end());
+
+  const bool written =
+      WriteBytes(directory / "gumpart.mul", gumps) &&
+      WriteBytes(directory / "gumpidx.mul", IndexFileBytes(kImageSlots, gumpRecords)) &&
+      WriteBytes(directory / "art.mul", art) &&
+      WriteBytes(directory / "artidx.mul",
+                 IndexFileBytes(16412, {{27, tileRecord}, {16411, itemRecord}})) &&
+      WriteBytes(directory / "fonts.mul", FontFileWithTextFont(ReadableFont())) &&
+      WriteBytes(directory / "verdata.mul", PatchFileBytes({}));
+  if (!written) {
+    qFatal("cannot write the client files of a test");
+  }
+}
+
+Designer::Designer() {
+  WriteClientFiles(directory.path());
+  DesignerStart started = StartDesigner(directory.path(), runner);
+  if (!started.window) {
+    qFatal("the designer did not start on the test's client files");
+  }
+  start = std::move(started.window);
+  start->resize(1100, 850);
+  start->show();
+  if (!QTest::qWaitForWindowExposed(start.get())) {
+    qWarning("the designer's window was not exposed");
+  }
+  ProcessQueuedEvents();
+}
+
+Designer::~Designer() {
+  start.reset();
+  ProcessQueuedEvents();
+}
+
+ViewWidget& Designer::view() {
+  return *start->view();
+}
+
+void Designer::PlaceGumps(const std::vector<QPoint>& positions) {
+  GumpPage& current = page();
+  current = GumpPage{};
+  InitPage(current);
+  for (const QPoint& position : positions) {
+    GumpItem item;
+    item.type = ItemGumpPic;
+    item.imageId = 60970;
+    item.x = position.x();
+    item.y = position.y();
+    item.width = kSampleGumpWidth;
+    item.height = kSampleGumpHeight;
+    AppendItem(current, item);
+  }
+  view().Send({GVM_REFRESH, nullptr, 0, 0});
+}
+
+std::vector<int> Designer::Xs() {
+  std::vector<int> xs;
+  for (uint32_t i = 0; i < page().count; ++i) {
+    xs.push_back(page()[i].x);
+  }
+  return xs;
+}
+
+int64_t Designer::HitTest(int canvasX, int canvasY) {
+  return view().Send({GVM_HITTEST, nullptr, 0, PackPoint(canvasX, canvasY)});
+}
+
+void Designer::RightClick(const QPoint& client) {
+  QTest::mouseClick(&view(), Qt::RightButton, Qt::NoModifier, client);
+  ProcessQueuedEvents();
+}
+
+void ProcessQueuedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}

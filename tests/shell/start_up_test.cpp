@@ -1,0 +1,250 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "resources/menus.h"
+#include "shell/start_up.h"
+#include "shell/view_widget.h"
+#include "shell_fixture.h"
+#include "test_registry.h"
+
+namespace {
+
+// One line per entry: the popup path, then the caption and id, "-" for a separator.
+void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      lines << path + "-";
+    } else if (action->menu() != nullptr) {
+      Describe(*action->menu(), path + action->text() + "/", lines);
+    } else {
+      lines << path + action->text() + "=" + action->objectName();
+      if (action->data().toString() != action->objectName()) {
+        lines << "data differs from objectName: " + action->text();
+      }
+    }
+  }
+}
+
+bool AllCachesEmpty(const ClientData& data) {
+  for (const auto& image : data.gumpImageCache) {
+    if (image) {
+      return false;
+    }
+  }
+  for (const auto& image : data.artImageCache) {
+    if (image) {
+      return false;
+    }
+  }
+  for (const auto& atlas : data.fontAtlasCache) {
+    if (atlas) {
+      return false;
+    }
+  }
+  return true;
+}
+
+MainWindow* RunningDesigner() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget);
+        window != nullptr && window->isVisible()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuBarHoldsEveryEntryOfMenu101() {
+    ScriptedRunner runner;
+    MainWindow window(runner);
+    QStringList lines;
+    for (QAction* top : window.menuBar()->actions()) {
+      Describe(*top->menu(), top->text() + "/", lines);
+    }
+    const QStringList expected = {
+        "&File/&Load=40002",
+        "&File/&Save=40003",
+        "&File/Save &As=40004",
+        "&File/-",
+        "&File/Export to/.&ini File=40037",
+        "&File/-",
+        "&File/E&xit=40005",
+        "&Insert/&Text=40013",
+        "&Insert/&Gump Image=40022",
+        "&Insert/Ti&le Image=40024",
+        "&Insert/&Resize Image=40023",
+        "&Insert/&Button=40038",
+        "&Page/Show &background=40009",
+        "&Page/-",
+        "&Page/Page &0 (background)=40025",
+        "&Page/Page &1=40026",
+        "&Page/Page &2=40027",
+        "&Page/Page &3=40028",
+        "&Page/Page &4=40029",
+        "&Page/Page &5=40030",
+        "&Page/Page &6=40031",
+        "&Page/Page &7=40032",
+        "&Page/Page &8=40033",
+        "&Page/Page &9=40034",
+        "&Options/&Background Color=40035",
+        "&Help/&About=40040",
+    };
+    QCOMPARE(lines, expected);
+  }
+
+  void startUpShowsPageOneWithTheSampleItemsOverPageZero() {
+    TemporaryDirectory directory("shell-start");
+    WriteClientFiles(directory.path());
+    ScriptedRunner runner;
+    DesignerStart start = StartDesigner(directory.path(), runner);
+    QVERIFY(start.window);
+    MainWindow& window = *start.window;
+    QCOMPARE(runner.dialogsRun, 0);
+    QCOMPARE(window.windowTitle(), QString("Morvane"));
+    QCOMPARE(window.size(), QSize(500, 400));
+    QVERIFY2(!window.isVisible(), "start-up shows nothing; the run shows the window");
+
+    const Document& document = window.document();
+    QCOMPARE(document.currentPageNumber, 1);
+    const GumpPage& page = document.pages[1];
+    QCOMPARE(page.count, 4u);
+    struct Expected {
+      ItemType type;
+      uint32_t imageId;
+      int x, y, width, height;
+    };
+    const Expected expected[] = {{ItemResizePic, 5100, 50, 100, 605, 400},
+                                 {ItemTilePic, 16411, 50, 250, 36, 52},
+                                 {ItemTilePic, 27, 0, 250, 44, 44},
+                                 {ItemGumpPic, 60970, 50, 275, 40, 30}};
+    for (uint32_t i = 0; i < 4; ++i) {
+      const GumpItem& item = page[i];
+      const Expected& e = expected[i];
+      QCOMPARE(item.type, e.type);
+      QCOMPARE(item.imageId, e.imageId);
+      QCOMPARE(QRect(item.x, item.y, item.width, item.height), QRect(e.x, e.y, e.width, e.height));
+      QCOMPARE(item.selected, uint8_t{0});
+    }
+
+    ViewState& view = window.view()->state();
+    QCOMPARE(view.viewMode, uint8_t{1});
+    QCOMPARE(view.editedPage, &window.document().pages[1]);
+    QCOMPARE(view.backgroundPage, &window.document().pages[0]);
+    QCOMPARE(view.canvas.at(60, 285), 0x0000FFu);   // the gump, blue
+    QCOMPARE(view.canvas.at(900, 700), 0x000000u);  // black background
+
+    QAction* showBackground = window.Command(kCmdShowBackground);
+    QVERIFY(showBackground->isChecked());
+    QVERIFY(showBackground->isEnabled());
+    for (int number = 0; number < kPageCount; ++number) {
+      QCOMPARE(window.Command(kCmdPage0 + number)->isChecked(), number == 1);
+    }
+  }
+
+  void viewKeepsTheWholeClientArea() {
+    Designer designer;
+    MainWindow& window = designer.window();
+    ViewWidget& view = designer.view();
+    QCOMPARE(window.centralWidget(), &view);
+    for (const QSize size : {QSize(700, 600), QSize(300, 200), QSize(1100, 850)}) {
+      window.resize(size);
+      ProcessQueuedEvents();
+      const QRect client = window.contentsRect();
+      QCOMPARE(view.geometry(), QRect(0, window.menuBar()->height(), client.width(),
+                                      client.height() - window.menuBar()->height()));
+      QCOMPARE(QSize(view.state().windowBuffer.width(), view.state().windowBuffer.height()),
+               view.size());
+    }
+  }
+
+  void missingClientFileIsShownAndEndsWithStatusZero() {
+    TemporaryDirectory directory("shell-missing");
+    WriteClientFiles(directory.path());
+    std::filesystem::remove(directory / "fonts.mul");
+    ScriptedRunner runner;
+    runner.dialogSteps.push_back([](QDialog& box) {
+      // Shown before any window of the program.
+      if (RunningDesigner() != nullptr) {
+        return -1;
+      }
+      return Accept(box);
+    });
+
+    QCOMPARE(RunDesigner(directory.path(), runner), 0);
+
+    QCOMPARE(runner.messages.size(), std::size_t{1});
+    QCOMPARE(runner.messages[0].title, QString("Error"));
+    QCOMPARE(runner.messages[0].text, QString("Cannot open fonts.mul"));
+    QVERIFY(!runner.messages[0].hadOwner);
+    QCOMPARE(runner.unscripted, 0);
+    QVERIFY(RunningDesigner() == nullptr);
+  }
+
+  void viewThatCannotBeMadeEndsWithStatusOne() {
+    TemporaryDirectory directory("shell-noview");
+    WriteClientFiles(directory.path());
+    ScriptedRunner runner;
+    DesignerStart start =
+        StartDesigner(directory.path(), runner, [](ClientData&, QWidget*) { return nullptr; });
+
+    QVERIFY(!start.window);
+    QCOMPARE(start.exitStatus, 1);
+    QCOMPARE(runner.messages.size(), std::size_t{1});
+    QCOMPARE(runner.messages[0].title, QString("Error!"));
+    QCOMPARE(runner.messages[0].text, QString("Cannot create view window!"));
+    QVERIFY2(runner.messages[0].hadOwner, "owned by the main window");
+  }
+
+  void exitAndCloseBoxEndTheRunAlike_data() {
+    QTest::addColumn<bool>("byExitCommand");
+    QTest::newRow("Exit command") << true;
+    QTest::newRow("close box") << false;
+  }
+
+  void exitAndCloseBoxEndTheRunAlike() {
+    QFETCH(bool, byExitCommand);
+    TemporaryDirectory directory("shell-exit");
+    WriteClientFiles(directory.path());
+    ScriptedRunner runner;
+    bool freedAtClose = false;
+    bool closed = false;
+    bool drawnBeforeClose = false;
+    QTimer::singleShot(0, [&] {
+      MainWindow* window = RunningDesigner();
+      if (window == nullptr) {
+        QCoreApplication::exit(99);
+        return;
+      }
+      QObject::connect(window, &MainWindow::Closed, [&, window] {
+        closed = true;
+        freedAtClose = AllCachesEmpty(window->clientData());
+      });
+      drawnBeforeClose = !AllCachesEmpty(window->clientData());
+      if (byExitCommand) {
+        window->Command(kCmdExit)->trigger();
+      } else {
+        window->close();
+      }
+    });
+
+    QCOMPARE(RunDesigner(directory.path(), runner), 0);
+    QVERIFY(closed);
+    QVERIFY2(drawnBeforeClose, "the sample items were drawn from the caches");
+    QVERIFY(freedAtClose);
+    QCOMPARE(runner.dialogsRun, 0);
+  }
+};
+
+static RegisterTest<StartUpTest> registration("StartUpTest");
+
+#include "start_up_test.moc"
