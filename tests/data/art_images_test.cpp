@@ -255,8 +255,8 @@ TEST(StaticItemDecoding, ManyPixelsRoundTripThroughAFileInEitherRowOrder) {
     } else {
       item = StaticItemData(width, height, rows);
     }
-    Bytes file(3000, 0x55);
-    file.insert(file.end(), item.begin(), item.end());
+    Bytes file(3000 + item.size(), 0x55);
+    std::copy(item.begin(), item.end(), file.begin() + 3000);
     TemporaryDirectory directory("static");
     ASSERT_TRUE(WriteBytes(directory / "art.mul", file));
     ByteSource source;
