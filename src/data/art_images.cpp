@@ -162,45 +162,19 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
 }
 
 const DecodedImage* DecodeLandTile(ClientData& data, uint32_t id) {
-  if (id >= kFirstStaticArtId || id >= data.artImageCache.size()) {
+  if (id >= kFirstStaticArtId) {
     return nullptr;
   }
-  auto& slot = data.artImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.artIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.artFile;
-  const auto buffers = DecodeLandTileBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 1);
-  return slot.get();
+  return DecodeIntoCache(data.artImageCache, data.artIndex, id, data.artFile, data.patchFile,
+                         DecodeLandTileBuffers, 1);
 }
 
 const DecodedImage* DecodeStaticItem(ClientData& data, uint32_t id) {
-  if (id < kFirstStaticArtId || id >= data.artImageCache.size()) {
+  if (id < kFirstStaticArtId) {
     return nullptr;
   }
-  auto& slot = data.artImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.artIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.artFile;
-  const auto buffers = DecodeStaticItemBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 4);
-  return slot.get();
+  return DecodeIntoCache(data.artImageCache, data.artIndex, id, data.artFile, data.patchFile,
+                         DecodeStaticItemBuffers, 4);
 }
 
 const DecodedImage* GetArtImage(ClientData& data, uint32_t id) {

@@ -113,24 +113,8 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
 }
 
 const DecodedImage* DecodeGump(ClientData& data, uint32_t id) {
-  if (id >= data.gumpImageCache.size()) {
-    return nullptr;
-  }
-  auto& slot = data.gumpImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.gumpIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.gumpFile;
-  const auto buffers = DecodeGumpBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 1);
-  return slot.get();
+  return DecodeIntoCache(data.gumpImageCache, data.gumpIndex, id, data.gumpFile, data.patchFile,
+                         DecodeGumpBuffers, 1);
 }
 
 const DecodedImage* GetGumpImage(ClientData& data, uint32_t id) {

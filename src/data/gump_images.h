@@ -70,3 +70,30 @@ const DecodedImage* GetGumpImage(ClientData& data, uint32_t id);
 // white = transparent).
 std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
                                                uint32_t maskBytesPerPixel);
+
+// The cached record of `id`, decoding it on first use from the index entry's
+// data (in `patchFile` when the entry is patched): shared by the gump and art
+// decoders. Gives nothing for an id outside the cache, an empty index slot or
+// data that decodes to nothing; never touches `age`.
+template <typename DecodeBuffers>
+const DecodedImage* DecodeIntoCache(ImageCache& cache, const ImageIndex& index, uint32_t id,
+                                    ByteSource& file, ByteSource& patchFile,
+                                    DecodeBuffers decodeBuffers, uint32_t maskBytesPerPixel) {
+  if (id >= cache.size()) {
+    return nullptr;
+  }
+  auto& slot = cache[id];
+  if (slot) {
+    return slot.get();
+  }
+  const ImageEntry* entry = FindImageEntry(index, id);
+  if (entry == nullptr) {
+    return nullptr;
+  }
+  const auto buffers = decodeBuffers(entry->patched != 0 ? patchFile : file, *entry);
+  if (!buffers) {
+    return nullptr;
+  }
+  slot = MakeDecodedImage(*buffers, maskBytesPerPixel);
+  return slot.get();
+}
