@@ -6,12 +6,12 @@
 #include "document/document.h"
 #include "view/view_window.h"
 
-QColor ColourFromColorRef(uint32_t colorRef) {
+QColor QColorFromColorRef(uint32_t colorRef) {
   return QColor(static_cast<int>(colorRef & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
                 static_cast<int>((colorRef >> 16) & 0xFF));
 }
 
-uint32_t ColorRefFromColour(const QColor& colour) {
+uint32_t ColorRefFromQColor(const QColor& colour) {
   const QRgb rgb = colour.rgb();
   return static_cast<uint32_t>(qRed(rgb)) | (static_cast<uint32_t>(qGreen(rgb)) << 8) |
          (static_cast<uint32_t>(qBlue(rgb)) << 16);
@@ -24,21 +24,21 @@ bool ChooseBackgroundColour(QWidget* owner, Document& document, ViewState& view,
   const int customCount = static_cast<int>(document.customColours.size());
   for (int i = 0; i < customCount && i < QColorDialog::customCount(); ++i) {
     QColorDialog::setCustomColor(
-        i, ColourFromColorRef(document.customColours[static_cast<std::size_t>(i)]));
+        i, QColorFromColorRef(document.customColours[static_cast<std::size_t>(i)]));
   }
-  QColorDialog dialog(ColourFromColorRef(document.backgroundColour), owner);
+  QColorDialog dialog(QColorFromColorRef(document.backgroundColour), owner);
   if (!runner.NativeDialogs()) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
   }
   const int result = runner.Exec(dialog);
   for (int i = 0; i < customCount && i < QColorDialog::customCount(); ++i) {
     document.customColours[static_cast<std::size_t>(i)] =
-        ColorRefFromColour(QColorDialog::customColor(i));
+        ColorRefFromQColor(QColorDialog::customColor(i));
   }
   if (result != QDialog::Accepted || !dialog.selectedColor().isValid()) {
     return false;
   }
-  document.backgroundColour = ColorRefFromColour(dialog.selectedColor());
+  document.backgroundColour = ColorRefFromQColor(dialog.selectedColor());
   SendViewRequest(view, {GVM_SETBKCOLOR, nullptr, document.backgroundColour, 0});
   return true;
 }

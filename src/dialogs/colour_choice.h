@@ -10,8 +10,8 @@ struct Document;
 struct ViewState;
 
 // The document keeps colours as COLORREF (0x00BBGGRR).
-QColor ColourFromColorRef(uint32_t colorRef);
-uint32_t ColorRefFromColour(const QColor& colour);
+QColor QColorFromColorRef(uint32_t colorRef);
+uint32_t ColorRefFromQColor(const QColor& colour);
 
 // The colour chooser, opened on the document's background colour over its 16
 // custom colours, which keep whatever the user set there for the rest of the

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "test_registry.h"
@@ -14,6 +15,9 @@ std::vector<TestEntry>& TestRegistry() {
 // Usage: morvane_shell_tests [TestClass [Qt Test arguments]]
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt's own dialogs remember folders and colours in the user's settings;
+  // tests keep theirs apart.
+  QStandardPaths::setTestModeEnabled(true);
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> arguments = {argv[0]};
   for (int i = only != nullptr ? 2 : 1; i < argc; ++i) {

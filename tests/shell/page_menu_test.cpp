@@ -69,7 +69,7 @@ class PageMenuTest : public QObject {
     QTest::newRow("&Save") << int{kCmdSave};
     QTest::newRow("Save &As") << int{kCmdSaveAs};
     QTest::newRow("an id of no command") << 40001;
-    QTest::newRow("a page beyond 9") << kCmdPage9 + 1;
+    QTest::newRow("an id between two commands") << 40036;
   }
 
   void commandsThatDoNothing() {
