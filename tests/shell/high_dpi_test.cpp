@@ -13,18 +13,15 @@ class HighDpiTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    Designer probe;
-    if (probe.view().devicePixelRatioF() < 1.5) {
-      QSKIP("needs a scale factor of 2, e.g. QT_SCALE_FACTOR=2");
-    }
-  }
-
   void canvasIsShownPixelForPixel() {
     Designer designer;
     designer.PlaceGumps({{100, 100}});
     ViewWidget& view = designer.view();
     const qreal ratio = view.devicePixelRatioF();
+    if (ratio < 1.5) {
+      // A skip in initTestCase would also end the classes run after this one.
+      QSKIP("needs a scale factor of 2, e.g. QT_SCALE_FACTOR=2");
+    }
     QCOMPARE(view.DeviceSize(), view.size() * ratio);
     const ViewState& state = view.state();
     QCOMPARE(QSize(state.windowBuffer.width(), state.windowBuffer.height()), view.DeviceSize());
@@ -43,6 +40,10 @@ class HighDpiTest : public QObject {
     designer.PlaceGumps({{100, 100}});
     ViewWidget& view = designer.view();
     const qreal ratio = view.devicePixelRatioF();
+    if (ratio < 1.5) {
+      // A skip in initTestCase would also end the classes run after this one.
+      QSKIP("needs a scale factor of 2, e.g. QT_SCALE_FACTOR=2");
+    }
     const QPoint onItem = (QPointF(Designer::Client(110, 110)) / ratio).toPoint();
 
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, onItem);
