@@ -1,4 +1,5 @@
 #include <QColorDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,7 +36,15 @@ class LifecycleTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(data.gumpImageCache[kIdleGump]->age < 254, 5000);
   }
 
-  void screenChangeFreesTheCachesAndRebuildsTheView() {
+  void displayChangeFreesTheCachesAndRebuildsTheView_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("moved to another screen") << "screen";
+    QTest::newRow("the screen's mode changed") << "geometry";
+    QTest::newRow("the screen's scale changed") << "dpi";
+  }
+
+  void displayChangeFreesTheCachesAndRebuildsTheView() {
+    QFETCH(QString, change);
     Designer designer;
     ClientData& data = designer.window().clientData();
     ViewWidget& view = designer.view();
@@ -44,13 +53,38 @@ class LifecycleTest : public QObject {
 
     QWindow* window = designer.window().windowHandle();
     QVERIFY(window != nullptr);
-    emit window->screenChanged(window->screen());
+    QScreen* screen = window->screen();
+    if (change == "screen") {
+      emit window->screenChanged(screen);
+    } else if (change == "geometry") {
+      emit screen->geometryChanged(screen->geometry());
+    } else {
+      emit screen->logicalDotsPerInchChanged(screen->logicalDotsPerInch());
+    }
 
     QVERIFY(data.gumpImageCache[kIdleGump] == nullptr);
     QCOMPARE(view.state().canvas.at(900, 700), 0x000000u);  // composed again
     QCOMPARE(view.state().canvas.at(60, 285), 0x0000FFu);   // its images decoded again
     QCOMPARE(QSize(view.state().windowBuffer.width(), view.state().windowBuffer.height()),
              view.DeviceSize());
+  }
+
+  // The view draws its rulers and frame in the palette's colours, and the
+  // widget shows the window buffer as it stands.
+  void viewShowsItsBufferInThePaletteColours() {
+    Designer designer;
+    ViewWidget& view = designer.view();
+    const ViewState& state = view.state();
+    QCOMPARE(state.colours, ColoursFromPalette(view.palette()));
+    QCOMPARE(state.windowBuffer.at(1, 1) & 0xFFFFFFu,
+             static_cast<uint32_t>(view.palette().color(QPalette::Button).rgb()) & 0xFFFFFFu);
+
+    const QImage shot = view.grab().toImage();
+    for (const QPoint point : {QPoint(1, 1), QPoint(30, 8), QPoint(8, 30), QPoint(80, 305),
+                               QPoint(500, 500), QPoint(1060, 400)}) {
+      QCOMPARE(shot.pixel(point) & 0xFFFFFFu,
+               state.windowBuffer.at(point.x(), point.y()) & 0xFFFFFFu);
+    }
   }
 
   void backgroundColourIsChosenWithTheCustomColoursKept() {
