@@ -1,5 +1,7 @@
 #include "data/art_images.h"
 
+#include "data/block_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -21,32 +23,33 @@ uint64_t Available(const ByteSource& source) {
 }
 
 void StoreColour(uint8_t* at, uint16_t value) {
-  const uint32_t rgb = WidenPixel(value);
-  at[0] = static_cast<uint8_t>(rgb & 0xFF);
-  at[1] = static_cast<uint8_t>((rgb >> 8) & 0xFF);
-  at[2] = static_cast<uint8_t>((rgb >> 16) & 0xFF);
-  at[3] = 0;
+  StorePixelBytes(at, WidenPixel(value));
+}
+
+uint16_t U16(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
 // Reads `count` pixel values into consecutive positions from `position` on;
-// false when the stream ends first (the values before its end are written).
-bool ReadStaticPixels(ByteSource& source, ImageBuffers& out, uint64_t position, uint64_t count) {
-  const uint64_t readable = std::min(count, Available(source) / 2);
-  std::array<uint8_t, 2048> block;
+// false when the data ends first (the values before its end are written).
+bool ReadStaticPixels(BlockReader& reader, ImageBuffers& out, uint64_t position, uint64_t count) {
   uint8_t* colour = out.colour.data() + position * 4;
   uint8_t* mask = out.mask.data() + position * 4;
-  for (uint64_t done = 0; done < readable;) {
-    const auto take = static_cast<std::size_t>(std::min<uint64_t>(readable - done, 1024));
-    if (!source.Read(block.data(), take * 2)) {
-      return false;
-    }
-    for (std::size_t i = 0; i < take; ++i, colour += 4, mask += 4) {
-      StoreColour(colour, static_cast<uint16_t>(block[2 * i] | (block[2 * i + 1] << 8)));
+  while (count > 0) {
+    std::size_t got = 0;
+    const auto wanted = static_cast<std::size_t>(std::min<uint64_t>(count, 1024));
+    const uint8_t* values = reader.TakeUpTo(wanted * 2, got);
+    got /= 2;
+    for (std::size_t i = 0; i < got; ++i, colour += 4, mask += 4) {
+      StoreColour(colour, U16(values + 2 * i));
       std::memcpy(mask, kOpaqueMask.data(), 4);
     }
-    done += take;
+    if (got < wanted) {
+      return false;
+    }
+    count -= got;
   }
-  return readable == count;
+  return true;
 }
 
 }  // namespace
@@ -108,30 +111,34 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
     std::memcpy(out.mask.data() + i * 4, kTransparentMask.data(), 4);
   }
 
-  std::vector<uint8_t> table(height * 2);
-  if (!source.Read(table.data(), table.size())) {
-    return out;
+  BlockReader reader(source);
+  reader.Seek(uint64_t{entry.offset} + 8);
+  std::vector<uint64_t> rowStart(height);
+  for (auto& start : rowStart) {
+    const uint8_t* bytes = reader.Take(2);
+    if (bytes == nullptr) {
+      return out;
+    }
+    start = uint64_t{U16(bytes)} * 2;
   }
-  auto rowStart = [&table](uint32_t row) {
-    return uint64_t{static_cast<uint16_t>(table[2 * row] | (table[2 * row + 1] << 8))} * 2;
-  };
   const uint64_t base = uint64_t{entry.offset} + 8 + 2 * uint64_t{height};
-  source.Seek(base + rowStart(0));
+  reader.Seek(base + rowStart[0]);
 
   uint64_t budget = PixelBudget(pixels);
   uint32_t x = 0;
   uint32_t y = 0;
   while (y < height) {
-    const uint32_t skip = source.ReadU16();
-    const uint32_t count = source.ReadU16();
-    if (source.failed()) {
+    const uint8_t* segment = reader.Take(4);
+    if (segment == nullptr) {
       break;
     }
+    const uint32_t skip = U16(segment);
+    const uint32_t count = U16(segment + 2);
     // A segment read when the row is already full ends it without drawing.
     if (skip + count == 0 || x >= width) {
       x = 0;
       if (++y < height) {
-        source.Seek(base + rowStart(y));
+        reader.Seek(base + rowStart[y]);
       }
       continue;
     }
@@ -143,59 +150,31 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
       break;
     }
     budget -= inside;
-    if (!ReadStaticPixels(source, out, position, inside)) {
+    if (!ReadStaticPixels(reader, out, position, inside)) {
       break;
     }
-    const uint64_t dropped = count - inside;
-    if (dropped * 2 > Available(source)) {
-      break;
-    }
-    source.Skip(dropped * 2);
+    // Values past the image are dropped; if they pass the end of the data,
+    // the next read fails and ends the decoding.
+    reader.Skip(2 * (count - inside));
     x += count;
   }
   return out;
 }
 
 const DecodedImage* DecodeLandTile(ClientData& data, uint32_t id) {
-  if (id >= kFirstStaticArtId || id >= data.artImageCache.size()) {
+  if (id >= kFirstStaticArtId) {
     return nullptr;
   }
-  auto& slot = data.artImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.artIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.artFile;
-  const auto buffers = DecodeLandTileBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 1);
-  return slot.get();
+  return DecodeIntoCache(data.artImageCache, data.artIndex, id, data.artFile, data.patchFile,
+                         DecodeLandTileBuffers, 1);
 }
 
 const DecodedImage* DecodeStaticItem(ClientData& data, uint32_t id) {
-  if (id < kFirstStaticArtId || id >= data.artImageCache.size()) {
+  if (id < kFirstStaticArtId) {
     return nullptr;
   }
-  auto& slot = data.artImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.artIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.artFile;
-  const auto buffers = DecodeStaticItemBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 4);
-  return slot.get();
+  return DecodeIntoCache(data.artImageCache, data.artIndex, id, data.artFile, data.patchFile,
+                         DecodeStaticItemBuffers, 4);
 }
 
 const DecodedImage* GetArtImage(ClientData& data, uint32_t id) {

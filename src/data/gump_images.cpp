@@ -1,65 +1,13 @@
 #include "data/gump_images.h"
 
+#include "data/block_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
 namespace {
-
-constexpr std::array<uint8_t, 32> kWiden = [] {
-  std::array<uint8_t, 32> table{};
-  for (uint32_t c = 0; c < 32; ++c) {
-    table[c] = static_cast<uint8_t>(c * 255 / 31);
-  }
-  return table;
-}();
-
-// Hands out the 4-byte run records of a gump, reading the stream in blocks.
-// It never asks the stream for bytes past its end, so a damaged entry ends
-// cleanly where the data ends.
-struct RunReader {
-  explicit RunReader(ByteSource& stream, uint64_t offset) : source(stream) { source.Seek(offset); }
-
-  bool Next(uint16_t& value, uint16_t& count) {
-    if (end - at < 4 && !Refill()) {
-      return false;
-    }
-    const uint8_t* record = block.data() + at;
-    value = static_cast<uint16_t>(record[0] | (record[1] << 8));
-    count = static_cast<uint16_t>(record[2] | (record[3] << 8));
-    at += 4;
-    return true;
-  }
-
-  bool Refill() {
-    const std::size_t left = end - at;
-    std::memmove(block.data(), block.data() + at, left);
-    at = 0;
-    end = left;
-    const uint64_t size = source.size();
-    const uint64_t position = source.position();
-    const uint64_t available = position < size ? size - position : 0;
-    const auto wanted =
-        static_cast<std::size_t>(std::min<uint64_t>(block.size() - left, available));
-    if (wanted == 0 || !source.Read(block.data() + left, wanted)) {
-      return false;
-    }
-    end += wanted;
-    return end >= 4;
-  }
-
-  ByteSource& source;
-  std::array<uint8_t, 4096> block{};
-  std::size_t at = 0;
-  std::size_t end = 0;
-};
-
-std::array<uint8_t, 4> PixelBytes(uint16_t value) {
-  const uint32_t rgb = WidenPixel(value);
-  return {static_cast<uint8_t>(rgb & 0xFF), static_cast<uint8_t>((rgb >> 8) & 0xFF),
-          static_cast<uint8_t>((rgb >> 16) & 0xFF), 0};
-}
 
 void CopyToSurface(const uint8_t* bytes, Surface& surface) {
   const std::size_t pixels =
@@ -77,11 +25,6 @@ void CopyToSurface(const uint8_t* bytes, Surface& surface) {
 
 }  // namespace
 
-uint32_t WidenPixel(uint16_t value) {
-  return (static_cast<uint32_t>(kWiden[(value >> 10) & 31]) << 16) |
-         (static_cast<uint32_t>(kWiden[(value >> 5) & 31]) << 8) | kWiden[value & 31];
-}
-
 std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry) {
   if (entry.offset == kMissingOffset || entry.width == 0 || entry.height == 0 ||
       entry.width > kMaxGumpSide || entry.height > kMaxGumpSide) {
@@ -97,15 +40,15 @@ std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEnt
   out.colour.assign(width * height * 4, 0);
   out.mask.assign(maskStride * height, 0);
 
-  RunReader runs(source, entry.offset);
+  BlockReader reader(source);
+  reader.Seek(entry.offset);
   uint8_t* colourRow = out.colour.data();
   uint8_t* maskRow = out.mask.data();
   std::size_t x = 0;
   std::size_t y = 0;
   while (y < height) {
-    uint16_t value = 0;
-    uint16_t count = 0;
-    if (!runs.Next(value, count)) {
+    const uint8_t* record = reader.Take(4);
+    if (record == nullptr) {
       // The data ran out: what it did not reach stays transparent.
       std::memset(maskRow + x, 1, width - x);
       for (std::size_t rest = y + 1; rest < height; ++rest) {
@@ -113,8 +56,9 @@ std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEnt
       }
       break;
     }
-    const auto pixel = PixelBytes(value);
-    std::size_t remaining = count;
+    const auto value = static_cast<uint16_t>(record[0] | (record[1] << 8));
+    std::size_t remaining = static_cast<std::size_t>(record[2] | (record[3] << 8));
+    const uint32_t rgb = WidenPixel(value);
     while (remaining > 0) {
       const std::size_t take = std::min(remaining, width - x);
       if (value == 0) {
@@ -122,7 +66,7 @@ std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEnt
       } else {
         uint8_t* at = colourRow + 4 * x;
         for (std::size_t i = 0; i < take; ++i, at += 4) {
-          std::memcpy(at, pixel.data(), 4);
+          StorePixelBytes(at, rgb);
         }
       }
       x += take;
@@ -169,24 +113,8 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
 }
 
 const DecodedImage* DecodeGump(ClientData& data, uint32_t id) {
-  if (id >= data.gumpImageCache.size()) {
-    return nullptr;
-  }
-  auto& slot = data.gumpImageCache[id];
-  if (slot) {
-    return slot.get();
-  }
-  const ImageEntry* entry = FindImageEntry(data.gumpIndex, id);
-  if (entry == nullptr) {
-    return nullptr;
-  }
-  ByteSource& source = entry->patched != 0 ? data.patchFile : data.gumpFile;
-  const auto buffers = DecodeGumpBuffers(source, *entry);
-  if (!buffers) {
-    return nullptr;
-  }
-  slot = MakeDecodedImage(*buffers, 1);
-  return slot.get();
+  return DecodeIntoCache(data.gumpImageCache, data.gumpIndex, id, data.gumpFile, data.patchFile,
+                         DecodeGumpBuffers, 1);
 }
 
 const DecodedImage* GetGumpImage(ClientData& data, uint32_t id) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,9 +25,32 @@ struct ImageBuffers {
   std::vector<uint8_t> mask;
 };
 
+inline constexpr std::array<uint8_t, 32> kWidenedChannel = [] {
+  std::array<uint8_t, 32> table{};
+  for (uint32_t c = 0; c < 32; ++c) {
+    table[c] = static_cast<uint8_t>(c * 255 / 31);
+  }
+  return table;
+}();
+
 // One 16-bit client pixel (red 10-14, green 5-9, blue 0-4, bit 15 ignored)
 // as 0x00RRGGBB, each channel widened to floor(c * 255 / 31).
-uint32_t WidenPixel(uint16_t value);
+inline uint32_t WidenPixel(uint16_t value) {
+  return (uint32_t{kWidenedChannel[(value >> 10) & 31]} << 16) |
+         (uint32_t{kWidenedChannel[(value >> 5) & 31]} << 8) | kWidenedChannel[value & 31];
+}
+
+// Writes 0x00RRGGBB as the buffer bytes blue, green, red, 0.
+inline void StorePixelBytes(uint8_t* at, uint32_t rgb) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &rgb, 4);
+  } else {
+    at[0] = static_cast<uint8_t>(rgb & 0xFF);
+    at[1] = static_cast<uint8_t>((rgb >> 8) & 0xFF);
+    at[2] = static_cast<uint8_t>((rgb >> 16) & 0xFF);
+    at[3] = 0;
+  }
+}
 
 // Decodes the runs of a gump entry from `source`. The mask holds one byte per
 // pixel (1 transparent, 0 opaque), rows padded with zeros to a multiple of 4.
@@ -44,3 +70,30 @@ const DecodedImage* GetGumpImage(ClientData& data, uint32_t id);
 // white = transparent).
 std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
                                                uint32_t maskBytesPerPixel);
+
+// The cached record of `id`, decoding it on first use from the index entry's
+// data (in `patchFile` when the entry is patched): shared by the gump and art
+// decoders. Gives nothing for an id outside the cache, an empty index slot or
+// data that decodes to nothing; never touches `age`.
+template <typename DecodeBuffers>
+const DecodedImage* DecodeIntoCache(ImageCache& cache, const ImageIndex& index, uint32_t id,
+                                    ByteSource& file, ByteSource& patchFile,
+                                    DecodeBuffers decodeBuffers, uint32_t maskBytesPerPixel) {
+  if (id >= cache.size()) {
+    return nullptr;
+  }
+  auto& slot = cache[id];
+  if (slot) {
+    return slot.get();
+  }
+  const ImageEntry* entry = FindImageEntry(index, id);
+  if (entry == nullptr) {
+    return nullptr;
+  }
+  const auto buffers = decodeBuffers(entry->patched != 0 ? patchFile : file, *entry);
+  if (!buffers) {
+    return nullptr;
+  }
+  slot = MakeDecodedImage(*buffers, maskBytesPerPixel);
+  return slot.get();
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,53 @@ TEST(StaticItemDecoding, RowsStartWhereTheRowTableSays) {
   const auto buffers = DecodeStatic(bytes);
   ASSERT_TRUE(buffers.has_value());
   ExpectStaticPixels(*buffers, {"a..", ".b.", "a.."}, kColours);
+}
+
+TEST(StaticItemDecoding, ManyPixelsRoundTripThroughAFileInEitherRowOrder) {
+  // Large enough that the row table sends the reader to data far outside the
+  // block it holds, forwards and (rows stored bottom up) backwards.
+  const uint32_t width = 150;
+  const uint32_t height = 120;
+  std::mt19937 random(11);
+  std::vector<uint16_t> pixels(width * height);
+  std::vector<bool> opaque(pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = static_cast<uint16_t>(random() & 0xFFFF);
+    opaque[i] = random() % 5 != 0;
+  }
+  auto rows = StaticRowsFromPixels(width, height, pixels, opaque);
+  for (bool bottomUp : {false, true}) {
+    SCOPED_TRACE(bottomUp ? "rows stored bottom up" : "rows stored top down");
+    Bytes item;
+    if (bottomUp) {
+      std::reverse(rows.begin(), rows.end());
+      item = StaticItemData(width, height, rows);
+      std::reverse(rows.begin(), rows.end());
+      for (uint32_t y = 0; y < height / 2; ++y) {
+        std::swap_ranges(item.begin() + 8 + 2 * y, item.begin() + 10 + 2 * y,
+                         item.begin() + 8 + 2 * (height - 1 - y));
+      }
+    } else {
+      item = StaticItemData(width, height, rows);
+    }
+    Bytes file(3000 + item.size(), 0x55);
+    std::copy(item.begin(), item.end(), file.begin() + 3000);
+    TemporaryDirectory directory("static");
+    ASSERT_TRUE(WriteBytes(directory / "art.mul", file));
+    ByteSource source;
+    ASSERT_TRUE(source.Open(directory / "art.mul"));
+
+    const auto buffers = DecodeStaticItemBuffers(source, ImageEntry{3000, 0, 0, 0, 0});
+    ASSERT_TRUE(buffers.has_value());
+    for (uint32_t y = 0; y < height; ++y) {
+      for (uint32_t x = 0; x < width; ++x) {
+        const std::size_t i = y * width + x;
+        ASSERT_EQ(StaticMask(*buffers, x, y), opaque[i] ? 0 : 1) << x << "," << y;
+        ASSERT_EQ(BufferColour(*buffers, x, y), opaque[i] ? WidenPixel(pixels[i]) : 0u)
+            << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(StaticItemDecoding, SizeLimits) {

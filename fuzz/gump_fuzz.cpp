@@ -1,0 +1,43 @@
+// Input: width (2 bytes), height (2 bytes), offset (1 byte, 255 = missing),
+// then the bytes of gumpart.mul. Sizes within the decoder's bound are folded
+// below 256 so each input stays quick; larger ones are kept to be refused.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/gump_images.h"
+#include "decoded_image_check.h"
+
+namespace {
+
+uint32_t FoldSize(uint32_t raw) {
+  return raw > kMaxGumpSide ? raw : raw % 256;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 5) {
+    return 0;
+  }
+  static ClientData* client = new ClientData;
+  const uint32_t width = FoldSize(static_cast<uint32_t>(data[0] | (data[1] << 8)));
+  const uint32_t height = FoldSize(static_cast<uint32_t>(data[2] | (data[3] << 8)));
+  const uint32_t offset = data[4] == 255 ? kMissingOffset : data[4];
+  const uint32_t id = 1234;
+
+  client->gumpFile = ByteSource::FromBytes(std::vector<uint8_t>(data + 5, data + size));
+  client->gumpIndex[id] = ImageEntry{offset, static_cast<uint32_t>(size - 5), width, height, 0};
+  client->gumpImageCache[id].reset();
+
+  const DecodedImage* image = GetGumpImage(*client, id);
+  const bool expected = offset != kMissingOffset && width > 0 && height > 0 &&
+                        width <= kMaxGumpSide && height <= kMaxGumpSide;
+  if ((image != nullptr) != expected) {
+    std::abort();
+  }
+  if (image != nullptr) {
+    CheckDecodedImage(*image, width, height);
+  }
+  return 0;
+}

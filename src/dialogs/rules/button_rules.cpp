@@ -1,0 +1,170 @@
+#include "dialogs/rules/button_rules.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "dialogs/rules/field_rules.h"
+#include "dialogs/rules/image_id_rules.h"
+
+namespace {
+
+template <typename Visit>
+void ForEachItem(const Document& document, Visit visit) {
+  for (const GumpPage& page : document.pages) {
+    const std::size_t count = std::min<std::size_t>(page.count, page.items.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      visit(page.items[i]);
+    }
+  }
+}
+
+bool IsHeldName(const Document& document, std::string_view name) {
+  return !document.editButtonName.empty() && document.editButtonName == name;
+}
+
+DialogMessage ButtonMessage(const char* text) {
+  return DialogMessage{text, kButtonDialogTitle};
+}
+
+}  // namespace
+
+bool ButtonNameTaken(const Document& document, std::string_view name) {
+  if (IsHeldName(document, name)) {
+    return false;
+  }
+  bool taken = false;
+  ForEachItem(document, [&](const GumpItem& item) { taken = taken || item.name == name; });
+  return taken;
+}
+
+bool ButtonCodeTaken(const Document& document, uint32_t code) {
+  if (code == static_cast<uint32_t>(document.editButtonCode)) {
+    return false;
+  }
+  bool taken = false;
+  ForEachItem(document, [&](const GumpItem& item) {
+    taken = taken || (item.type == ItemPushButton && static_cast<uint32_t>(item.param) == code);
+  });
+  return taken;
+}
+
+ButtonIdentifier MakeDefaultButtonIdentifier(const Document& document, std::string_view baseName,
+                                             std::size_t maxLength) {
+  if (baseName.size() > kMaxButtonBaseNameLength) {
+    return {"", kNoButtonCode};
+  }
+  // One scan for all candidates: a document with thousands of numbered
+  // buttons would otherwise be scanned once per candidate.
+  std::unordered_set<std::string_view> names;
+  // Starting from 0 also gives code 1 when there is no push button.
+  uint32_t largestCode = 0;
+  ForEachItem(document, [&](const GumpItem& item) {
+    names.insert(item.name);
+    if (item.type == ItemPushButton) {
+      largestCode = std::max(largestCode, static_cast<uint32_t>(item.param));
+    }
+  });
+  const auto taken = [&](const std::string& candidate) {
+    return !IsHeldName(document, candidate) && names.count(candidate) != 0;
+  };
+
+  std::string candidate(baseName);
+  for (uint64_t suffix = 1; taken(candidate); ++suffix) {
+    candidate = std::string(baseName) + std::to_string(suffix);
+  }
+  ButtonIdentifier identifier;
+  if (candidate.size() <= maxLength) {
+    identifier.name = candidate;
+  }
+  identifier.code = largestCode + 1;
+  return identifier;
+}
+
+ButtonControlsEnabled ButtonControlsFor(ButtonKind kind) {
+  return kind == ButtonKind::Push ? ButtonControlsEnabled{true, false}
+                                  : ButtonControlsEnabled{false, true};
+}
+
+std::string PageListLine(int page) {
+  return "Page " + std::to_string(page);
+}
+
+ButtonDialogOpening OpenButtonDialog(const ClientData& data, const Document& document,
+                                     const GumpItem& item) {
+  ButtonDialogOpening opening;
+  opening.upImageId = item.imageId;
+  opening.downImageId = item.downImageId;
+  opening.size = ShownImageSize(data.gumpIndex, item.imageId);
+  opening.x = item.x;
+  opening.y = item.y;
+  opening.closesGump = item.closesGump != 0;
+  if (item.type == ItemPageButton) {
+    opening.kind = ButtonKind::Page;
+    opening.pageLine = item.param >= 0 && item.param < kPageCount ? item.param : -1;
+  } else {
+    opening.kind = ButtonKind::Push;
+    opening.pageLine = 0;
+  }
+  if (item.type == ItemPageButton || item.name.empty()) {
+    const ButtonIdentifier offered =
+        MakeDefaultButtonIdentifier(document, kDefaultButtonBaseName, kMaxButtonNameLength);
+    opening.name = offered.name;
+    opening.code = offered.code;
+  } else {
+    opening.name = item.name;
+    opening.code = static_cast<uint32_t>(item.param);
+  }
+  return opening;
+}
+
+std::optional<DialogMessage> AcceptButtonDialog(const ClientData& data, const Document& document,
+                                                const ButtonDialogValues& values, GumpItem& item) {
+  GumpItem built;
+
+  const std::optional<uint32_t> up = ReadExistingImageId(data.gumpIndex, values.upImageId);
+  if (!up) {
+    return ButtonMessage("Gump image (up-state) doesn't exist !");
+  }
+  const ImageSize size = ShownImageSize(data.gumpIndex, *up);
+  built.imageId = *up;
+  built.x = ReadSignedField(values.x);
+  built.y = ReadSignedField(values.y);
+  built.width = size.width;
+  built.height = size.height;
+
+  const std::optional<uint32_t> down = ReadExistingImageId(data.gumpIndex, values.downImageId);
+  if (!down) {
+    return ButtonMessage("Gump image (down-state) doesn't exist !");
+  }
+  built.downImageId = *down;
+
+  if (values.kind == ButtonKind::Page) {
+    built.type = ItemPageButton;
+    if (values.pageLine < 0 || values.pageLine >= kPageCount) {
+      return ButtonMessage("Please select a page to open when button is pressed !");
+    }
+    built.param = values.pageLine;
+    item = built;
+    return std::nullopt;
+  }
+
+  built.type = ItemPushButton;
+  if (values.name.size() > kMaxButtonNameLength) {
+    return ButtonMessage("Button identifier name is too long (max 15 chars allowed) !");
+  }
+  if (values.name.empty()) {
+    return ButtonMessage("Button identifier name field is empty !");
+  }
+  if (ButtonNameTaken(document, values.name)) {
+    return ButtonMessage("Button identifier name exists !");
+  }
+  built.name = values.name;
+  const uint32_t code = ReadUnsignedField(values.code);
+  if (ButtonCodeTaken(document, code)) {
+    return ButtonMessage("Button identifier code exists !");
+  }
+  built.param = static_cast<int32_t>(code);
+  built.closesGump = values.closesGump ? 1 : 0;
+  item = built;
+  return std::nullopt;
+}

@@ -1,0 +1,333 @@
+#include "view/guides.h"
+
+#include <algorithm>
+
+#include "document/document.h"
+#include "view/presentation.h"
+#include "view/selection_marks.h"
+#include "view/view_window.h"
+
+namespace {
+
+constexpr int kMarkerWidth = 8;
+constexpr int kSnapReach = 5;
+constexpr int32_t kMinimumSize = 20;
+// The ruler strips a guide drag follows: the guide stays while the pointer
+// is over its ruler, across the row (or column) range 1..15.
+constexpr int kStripFirst = 1;
+constexpr int kStripLast = 15;
+
+// One direction of guides: its list, tables and the item and attachment
+// fields it works on. Vertical guides use x and width, horizontal ones y
+// and height.
+struct Axis {
+  std::vector<int32_t>& guides;
+  int32_t& active;
+  uint8_t* rulerTable;
+  uint8_t* snapTable;
+  int extent;
+  DragState drag;
+  int32_t GumpItem::*position;
+  int32_t GumpItem::*size;
+  int32_t GuideAttachment::*place;
+  int32_t GuideAttachment::*length;
+  int32_t GuideAttachment::*freePlace;
+  int32_t GuideAttachment::*freeLength;
+  int32_t GuideAttachment::*minimum;
+};
+
+Axis Vertical(ViewState& view) {
+  return {view.vGuides,
+          view.activeVGuide,
+          view.vRulerTable.data(),
+          view.vSnapTable.data(),
+          kCanvasWidth,
+          DragVerticalGuide,
+          &GumpItem::x,
+          &GumpItem::width,
+          &GuideAttachment::x,
+          &GuideAttachment::width,
+          &GuideAttachment::freeX,
+          &GuideAttachment::freeWidth,
+          &GuideAttachment::minimumWidth};
+}
+
+Axis Horizontal(ViewState& view) {
+  return {view.hGuides,
+          view.activeHGuide,
+          view.hRulerTable.data(),
+          view.hSnapTable.data(),
+          kCanvasHeight,
+          DragHorizontalGuide,
+          &GumpItem::y,
+          &GumpItem::height,
+          &GuideAttachment::y,
+          &GuideAttachment::height,
+          &GuideAttachment::freeY,
+          &GuideAttachment::freeHeight,
+          &GuideAttachment::minimumHeight};
+}
+
+void FillRange(uint8_t* table, int extent, int64_t first, int64_t end, uint8_t value) {
+  first = std::max<int64_t>(first, 0);
+  end = std::min<int64_t>(end, extent);
+  for (int64_t i = first; i < end; ++i) {
+    table[i] = value;
+  }
+}
+
+void FillTables(const std::vector<int32_t>& guides, uint8_t* ruler, uint8_t* snap, int extent) {
+  std::fill(ruler, ruler + extent, kNoGuide);
+  std::fill(snap, snap + extent, kNoGuide);
+  const std::size_t count = std::min(guides.size(), kMaxGuides);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int64_t g = guides[i];
+    const auto index = static_cast<uint8_t>(i);
+    FillRange(ruler, extent, g, g + kMarkerWidth, index);
+    FillRange(snap, extent, g - kSnapReach, g + kSnapReach, index);
+  }
+}
+
+bool ActiveValid(const Axis& axis) {
+  return axis.active >= 0 && static_cast<std::size_t>(axis.active) < axis.guides.size();
+}
+
+// A column lies on a guide when the guide whose marker covers it starts
+// exactly there.
+bool OnGuide(const Axis& axis, int64_t column) {
+  if (column < 0 || column >= axis.extent) {
+    return false;
+  }
+  const uint8_t index = axis.rulerTable[column];
+  return index != kNoGuide && index < axis.guides.size() && axis.guides[index] == column;
+}
+
+uint32_t ItemCount(const GumpPage& page) {
+  return std::min(page.count, static_cast<uint32_t>(page.items.size()));
+}
+
+void GatherAttachments(ViewState& view, const Axis& axis, int64_t g) {
+  const GumpPage& page = *view.editedPage;
+  const uint32_t count = ItemCount(page);
+  for (uint32_t index = 0; index < count; ++index) {
+    const GumpItem& item = page.items[index];
+    const int64_t near = item.*axis.position;
+    const int64_t far = near + item.*axis.size;
+    const int64_t centre = (near + far) / 2;
+    const bool resizable = IsResizable(item.type);
+    GuideAttachment a;
+    if (near == g) {
+      a.edge = EdgeNear;
+      a.anchored = OnGuide(axis, far) ? 1 : 0;
+      a.resizable = resizable ? 1 : 0;
+    } else if (far == g) {
+      a.edge = EdgeFar;
+      a.anchored = OnGuide(axis, near) ? 1 : 0;
+      a.resizable = resizable ? 1 : 0;
+    } else if (centre == g && !OnGuide(axis, near) && !OnGuide(axis, far)) {
+      a.edge = EdgeCentre;
+    } else {
+      continue;
+    }
+    if (a.edge != EdgeCentre && resizable) {
+      a.minimumWidth = kMinimumSize;
+      a.minimumHeight = kMinimumSize;
+    }
+    a.item = index;
+    a.x = a.freeX = item.x;
+    a.y = a.freeY = item.y;
+    a.width = a.freeWidth = item.width;
+    a.height = a.freeHeight = item.height;
+    view.attachments.push_back(a);
+  }
+}
+
+void PressRuler(ViewState& view, const Axis& axis, int column) {
+  const bool marker = column >= 0 && column < axis.extent && axis.rulerTable[column] != kNoGuide &&
+                      axis.rulerTable[column] < axis.guides.size();
+  if (!marker) {
+    // Index 255 means none in the tables, so a full list plants nothing and
+    // the press stays a plain press until release.
+    if (axis.guides.size() >= kMaxGuides) {
+      return;
+    }
+    view.dragState = axis.drag;
+    axis.guides.push_back(column);
+    axis.active = static_cast<int32_t>(axis.guides.size() - 1);
+    RebuildGuideTables(view);
+    PresentView(view);
+    return;
+  }
+  view.dragState = axis.drag;
+  const uint8_t index = axis.rulerTable[column];
+  axis.active = index;
+  view.attachments.clear();
+  if (view.editedPage != nullptr) {
+    GatherAttachments(view, axis, axis.guides[index]);
+  }
+  PresentView(view);
+}
+
+// The guide jumps onto the first item edge or centre (in layer order) within
+// its reach.
+int64_t AttractGuide(const ViewState& view, const Axis& axis, int64_t g) {
+  if (view.editedPage == nullptr) {
+    return g;
+  }
+  const GumpPage& page = *view.editedPage;
+  const uint32_t count = ItemCount(page);
+  auto near = [g](int64_t value) { return g - kSnapReach < value && value < g + kSnapReach; };
+  for (uint32_t index = 0; index < count; ++index) {
+    const GumpItem& item = page.items[index];
+    const int64_t left = item.*axis.position;
+    const int64_t right = left + item.*axis.size;
+    const int64_t centre = (left + right) / 2;
+    if (near(left)) {
+      return left;
+    }
+    if (near(right)) {
+      return right;
+    }
+    if (near(centre)) {
+      return centre;
+    }
+  }
+  return g;
+}
+
+int32_t To32(int64_t value) {
+  return static_cast<int32_t>(value);
+}
+
+void FollowGuide(GuideAttachment& a, const Axis& axis, int64_t g) {
+  int32_t& place = a.*axis.place;
+  int32_t& length = a.*axis.length;
+  int32_t& freePlace = a.*axis.freePlace;
+  int32_t& freeLength = a.*axis.freeLength;
+  const int64_t minimum = a.*axis.minimum;
+  const bool stretches = a.anchored != 0 && a.resizable != 0;
+  switch (a.edge) {
+    case EdgeNear:
+      if (stretches) {
+        const int64_t far = int64_t{freePlace} + freeLength;
+        if (far >= g) {
+          freePlace = To32(g);
+          freeLength = To32(far - g);
+          place = To32(g);
+        } else {
+          a.edge = EdgeFar;
+          freePlace = To32(far);
+          freeLength = To32(g - far);
+          place = To32(far);
+        }
+        length = To32(std::max<int64_t>(minimum, freeLength));
+      } else {
+        freePlace = place = To32(g);
+      }
+      break;
+    case EdgeFar:
+      if (stretches) {
+        const int64_t near = freePlace;
+        if (near <= g) {
+          freeLength = To32(g - near);
+          place = To32(near);
+        } else {
+          a.edge = EdgeNear;
+          freePlace = To32(g);
+          freeLength = To32(near - g);
+          place = To32(g);
+        }
+        if (freeLength >= minimum) {
+          length = freeLength;
+        } else {
+          length = To32(minimum);
+          place = To32(g - minimum);
+        }
+      } else {
+        freePlace = place = To32(g - freeLength);
+      }
+      break;
+    case EdgeCentre:
+      freePlace = place = To32(g - freeLength / 2);
+      break;
+    default:
+      break;
+  }
+}
+
+void DragOnAxis(ViewState& view, const Axis& axis, int along, int across, int64_t limit) {
+  if (!ActiveValid(axis)) {
+    return;
+  }
+  int32_t& position = axis.guides[static_cast<std::size_t>(axis.active)];
+  if (across >= kStripFirst && across <= kStripLast && along >= kRulerMargin && along < limit) {
+    const int64_t g = AttractGuide(view, axis, along - kRulerMargin);
+    position = To32(g);
+    for (GuideAttachment& a : view.attachments) {
+      FollowGuide(a, axis, g);
+    }
+  } else {
+    position = -1;
+  }
+  RebuildGuideTables(view);
+  PresentView(view);
+}
+
+void ReleaseOnAxis(ViewState& view, const Axis& axis) {
+  if (ActiveValid(axis)) {
+    const auto active = static_cast<std::size_t>(axis.active);
+    if (axis.guides[active] < 0) {
+      axis.guides.erase(axis.guides.begin() + static_cast<std::ptrdiff_t>(active));
+    } else if (view.editedPage != nullptr) {
+      GumpPage& page = *view.editedPage;
+      for (const GuideAttachment& a : view.attachments) {
+        // The page cannot change during the drag; a stale index is skipped.
+        if (a.item >= ItemCount(page)) {
+          continue;
+        }
+        GumpItem& item = page.items[a.item];
+        item.x = a.x;
+        item.y = a.y;
+        item.width = a.width;
+        item.height = a.height;
+      }
+    }
+  }
+  view.attachments.clear();
+  view.attachments.shrink_to_fit();
+  axis.active = -1;
+  view.dragState = DragIdle;
+  RebuildGuideTables(view);
+  RenderPage(view);
+}
+
+}  // namespace
+
+void RebuildGuideTables(ViewState& view) {
+  FillTables(view.vGuides, view.vRulerTable.data(), view.vSnapTable.data(), kCanvasWidth);
+  FillTables(view.hGuides, view.hRulerTable.data(), view.hSnapTable.data(), kCanvasHeight);
+}
+
+void PressTopRuler(ViewState& view, int x) {
+  PressRuler(view, Vertical(view), x - kRulerMargin);
+}
+
+void PressLeftRuler(ViewState& view, int y) {
+  PressRuler(view, Horizontal(view), y - kRulerMargin);
+}
+
+void DragGuide(ViewState& view) {
+  if (view.dragState == DragVerticalGuide) {
+    DragOnAxis(view, Vertical(view), view.mouseX, view.mouseY, view.clientWidth);
+  } else if (view.dragState == DragHorizontalGuide) {
+    DragOnAxis(view, Horizontal(view), view.mouseY, view.mouseX, view.clientHeight);
+  }
+}
+
+void ReleaseGuide(ViewState& view) {
+  if (view.dragState == DragVerticalGuide) {
+    ReleaseOnAxis(view, Vertical(view));
+  } else if (view.dragState == DragHorizontalGuide) {
+    ReleaseOnAxis(view, Horizontal(view));
+  }
+}

@@ -1,0 +1,323 @@
+#include "dialogs/rules/button_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+GumpItem PushButton(const std::string& name, int32_t code) {
+  GumpItem item;
+  item.type = ItemPushButton;
+  item.name = name;
+  item.param = code;
+  item.imageId = 100;
+  item.downImageId = 101;
+  return item;
+}
+
+GumpItem PageButton(int32_t page) {
+  GumpItem item;
+  item.type = ItemPageButton;
+  item.param = page;
+  item.imageId = 100;
+  item.downImageId = 101;
+  return item;
+}
+
+class ButtonRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpDocument(document);
+    data = std::make_unique<ClientData>();
+    data->gumpIndex[100] = ImageEntry{0, 1, 60, 22, 0};
+    data->gumpIndex[101] = ImageEntry{0, 1, 61, 23, 0};
+  }
+
+  void Add(int page, const GumpItem& item) {
+    ASSERT_GE(AppendItem(document.pages[static_cast<std::size_t>(page)], item), 0);
+  }
+
+  // Editing a push button: the dialog holds the identifier it opened with.
+  void Hold(const GumpItem& button) {
+    document.editButtonName = button.name;
+    document.editButtonCode = button.param;
+  }
+
+  ButtonDialogValues PushValues(const std::string& name, const std::string& code) const {
+    ButtonDialogValues values;
+    values.x = "10";
+    values.y = "-20";
+    values.upImageId = "100";
+    values.downImageId = "101";
+    values.kind = ButtonKind::Push;
+    values.name = name;
+    values.code = code;
+    return values;
+  }
+
+  Document document;
+  std::unique_ptr<ClientData> data;
+};
+
+TEST_F(ButtonRules, DefaultIdentifierInAnEmptyDocument) {
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15),
+            (ButtonIdentifier{"ID_BUTTON", 1}));
+}
+
+TEST_F(ButtonRules, DefaultIdentifierTakesTheFirstFreeSuffixAndTheNextCode) {
+  Add(1, PushButton("ID_BUTTON", 4));
+  Add(5, PushButton("ID_BUTTON1", 2));
+  Add(9, PageButton(9));  // a page, not a code
+  Add(0, PushButton("ID_BUTTON3", 0));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15),
+            (ButtonIdentifier{"ID_BUTTON2", 5}));
+}
+
+TEST_F(ButtonRules, DefaultCodeComparesCodesUnsigned) {
+  Add(1, PushButton("A", 7));
+  Add(2, PushButton("B", -2));  // 4294967294
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15).code, 4294967295U);
+}
+
+TEST_F(ButtonRules, DefaultNameIsEmptyWhenTooLong) {
+  Add(1, PushButton("ABCDEFGHIJKLMNO", 3));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ABCDEFGHIJKLMNO", 15),
+            (ButtonIdentifier{"", 4}));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ABCDEFGHIJKLMNO", 16),
+            (ButtonIdentifier{"ABCDEFGHIJKLMNO1", 4}));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, std::string(31, 'X'), 40),
+            (ButtonIdentifier{"", kNoButtonCode}));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, std::string(30, 'X'), 40).name,
+            std::string(30, 'X'));
+}
+
+TEST_F(ButtonRules, NamesOfButtonsOnAnyPageAreTakenButNotTheHeldOne) {
+  const GumpItem edited = PushButton("ID_OK", 1);
+  Add(0, edited);
+  Add(9, PushButton("ID_CANCEL", 2));
+  EXPECT_TRUE(ButtonNameTaken(document, "ID_OK"));
+  EXPECT_TRUE(ButtonNameTaken(document, "ID_CANCEL"));
+  EXPECT_FALSE(ButtonNameTaken(document, "id_ok"));
+  EXPECT_FALSE(ButtonNameTaken(document, "ID_OTHER"));
+
+  Hold(edited);
+  EXPECT_FALSE(ButtonNameTaken(document, "ID_OK"));
+  EXPECT_TRUE(ButtonNameTaken(document, "ID_CANCEL"));
+}
+
+TEST_F(ButtonRules, CodesOfPushButtonsAreTakenButNotTheHeldOneNorPages) {
+  const GumpItem edited = PushButton("ID_OK", 7);
+  Add(2, edited);
+  Add(9, PushButton("ID_CANCEL", 0));
+  Add(3, PageButton(4));
+  EXPECT_TRUE(ButtonCodeTaken(document, 7));
+  EXPECT_FALSE(ButtonCodeTaken(document, 4));
+  EXPECT_FALSE(ButtonCodeTaken(document, 0));  // a new button holds code 0
+
+  Hold(edited);
+  EXPECT_FALSE(ButtonCodeTaken(document, 7));
+  EXPECT_TRUE(ButtonCodeTaken(document, 0));
+}
+
+TEST_F(ButtonRules, OkReportsTheFirstFailedCheckInOrder) {
+  Add(4, PushButton("ID_TAKEN", 9));
+  const std::string kSixteen = "ID_SIXTEEN_CHARS";
+  ASSERT_EQ(kSixteen.size(), 16U);
+
+  // Each row mends the fault the row before reported, so every later fault
+  // is still present when an earlier one is reported.
+  struct Case {
+    const char* up;
+    const char* down;
+    std::string name;
+    const char* code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"7", "8", kSixteen, "9", "Gump image (up-state) doesn't exist !"},
+      {"", "8", kSixteen, "9", "Gump image (up-state) doesn't exist !"},
+      {"100", "8", kSixteen, "9", "Gump image (down-state) doesn't exist !"},
+      {"100", "101", kSixteen, "9", "Button identifier name is too long (max 15 chars allowed) !"},
+      {"100", "101", "", "9", "Button identifier name field is empty !"},
+      {"100", "101", "ID_TAKEN", "9", "Button identifier name exists !"},
+      {"100", "101", "ID_FREE", "9", "Button identifier code exists !"},
+      {"100", "101", "ID_FREE", "10", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message != nullptr ? c.message : "accepted");
+    ButtonDialogValues values = PushValues(c.name, c.code);
+    values.upImageId = c.up;
+    values.downImageId = c.down;
+    GumpItem item = PushButton("BEFORE", 1);
+    const GumpItem before = item;
+    const std::optional<DialogMessage> message = AcceptButtonDialog(*data, document, values, item);
+    if (c.message == nullptr) {
+      EXPECT_FALSE(message.has_value());
+    } else {
+      EXPECT_EQ(message, (DialogMessage{c.message, "Button Properties"}));
+      EXPECT_EQ(item, before);
+    }
+  }
+}
+
+TEST_F(ButtonRules, OkOfAPageButtonNeedsAPageAfterBothImages) {
+  ButtonDialogValues values = PushValues("", "");
+  values.kind = ButtonKind::Page;
+  values.pageLine = -1;
+  GumpItem item;
+
+  values.downImageId = "8";
+  EXPECT_EQ(AcceptButtonDialog(*data, document, values, item),
+            (DialogMessage{"Gump image (down-state) doesn't exist !", "Button Properties"}));
+  values.downImageId = "101";
+  EXPECT_EQ(AcceptButtonDialog(*data, document, values, item),
+            (DialogMessage{"Please select a page to open when button is pressed !",
+                           "Button Properties"}));
+  values.pageLine = 3;
+  EXPECT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
+  EXPECT_EQ(item.type, ItemPageButton);
+  EXPECT_EQ(item.param, 3);
+}
+
+TEST_F(ButtonRules, ANameOfFifteenCharactersIsStoredWhole) {
+  const std::string fifteen = "ID_FIFTEEN_CHAR";
+  ASSERT_EQ(fifteen.size(), 15U);
+  GumpItem item;
+  ASSERT_EQ(AcceptButtonDialog(*data, document, PushValues(fifteen, "3"), item), std::nullopt);
+  EXPECT_EQ(item.name, fifteen);
+}
+
+TEST_F(ButtonRules, OkBuildsThePushButtonFromZero) {
+  GumpItem item = PushButton("OLD", 5);
+  item.selected = 1;
+  item.text = "stale";
+  ButtonDialogValues values = PushValues("ID_OK", "40000");  // codes are not range-checked
+  values.closesGump = true;
+  ASSERT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
+
+  GumpItem expected;
+  expected.type = ItemPushButton;
+  expected.name = "ID_OK";
+  expected.x = 10;
+  expected.y = -20;
+  expected.imageId = 100;
+  expected.downImageId = 101;
+  expected.width = 60;  // the up-state image's size
+  expected.height = 22;
+  expected.param = 40000;
+  expected.closesGump = 1;
+  EXPECT_EQ(item, expected);
+}
+
+TEST_F(ButtonRules, ReopenedButtonIsAcceptedUnchangedAndLosesItsSelection) {
+  GumpItem button = PushButton("ID_OK", 7);
+  button.selected = 1;
+  Add(1, button);
+  Add(1, PushButton("ID_OTHER", 8));
+  Hold(button);
+
+  GumpItem item = button;
+  const ButtonDialogOpening opening = OpenButtonDialog(*data, document, item);
+  ButtonDialogValues values = PushValues(opening.name, std::to_string(opening.code));
+  ASSERT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
+  EXPECT_EQ(item.name, "ID_OK");
+  EXPECT_EQ(item.param, 7);
+  EXPECT_EQ(item.selected, 0);
+
+  values.name = "ID_OTHER";
+  EXPECT_EQ(AcceptButtonDialog(*data, document, values, item),
+            (DialogMessage{"Button identifier name exists !", "Button Properties"}));
+  values.name = "ID_OK";
+  values.code = "8";
+  EXPECT_EQ(AcceptButtonDialog(*data, document, values, item),
+            (DialogMessage{"Button identifier code exists !", "Button Properties"}));
+}
+
+TEST_F(ButtonRules, CodeZeroOnANewButtonIsAcceptedBesideAnotherZero) {
+  Add(1, PushButton("ID_ZERO", 0));
+  GumpItem item;
+  EXPECT_EQ(AcceptButtonDialog(*data, document, PushValues("ID_NEW", "0"), item), std::nullopt);
+  EXPECT_EQ(AcceptButtonDialog(*data, document, PushValues("ID_NEW", ""), item), std::nullopt);
+}
+
+TEST_F(ButtonRules, PageButtonsNeverBlockAnIdentifier) {
+  Add(1, PageButton(3));
+  Add(2, PageButton(0));
+  GumpItem item;
+  EXPECT_EQ(AcceptButtonDialog(*data, document, PushValues("ID_A", "3"), item), std::nullopt);
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15),
+            (ButtonIdentifier{"ID_BUTTON", 1}));
+}
+
+TEST_F(ButtonRules, APushButtonSwitchedToPageLosesItsIdentifier) {
+  GumpItem item = PushButton("ID_OK", 7);
+  item.closesGump = 1;
+  Add(1, item);
+  Hold(item);
+  ButtonDialogValues values = PushValues("ID_OK", "7");
+  values.closesGump = true;
+  values.kind = ButtonKind::Page;
+  values.pageLine = 6;
+  ASSERT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
+  EXPECT_EQ(item.type, ItemPageButton);
+  EXPECT_EQ(item.name, "");
+  EXPECT_EQ(item.closesGump, 0);
+  EXPECT_EQ(item.param, 6);
+}
+
+TEST_F(ButtonRules, APageButtonIsOfferedAFreeIdentifierToKeepAsAPushButton) {
+  Add(1, PushButton("ID_BUTTON", 4));
+  GumpItem item = PageButton(5);
+  Add(1, item);
+
+  const ButtonDialogOpening opening = OpenButtonDialog(*data, document, item);
+  EXPECT_EQ(opening.kind, ButtonKind::Page);
+  EXPECT_EQ(opening.pageLine, 5);
+  EXPECT_EQ(opening.name, "ID_BUTTON1");
+  EXPECT_EQ(opening.code, 5U);
+  EXPECT_FALSE(ButtonControlsFor(opening.kind).identifier);
+  EXPECT_TRUE(ButtonControlsFor(opening.kind).pageList);
+
+  ButtonDialogValues values = PushValues(opening.name, std::to_string(opening.code));
+  ASSERT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
+  EXPECT_EQ(item.type, ItemPushButton);
+  EXPECT_EQ(item.name, "ID_BUTTON1");
+  EXPECT_EQ(item.param, 5);
+}
+
+TEST_F(ButtonRules, OpeningShowsTheButtonOrADefaultIdentifier) {
+  Add(1, PushButton("ID_BUTTON", 4));
+
+  GumpItem fresh;
+  fresh.type = ItemPushButton;
+  ButtonDialogOpening opening = OpenButtonDialog(*data, document, fresh);
+  EXPECT_EQ(opening.kind, ButtonKind::Push);
+  EXPECT_EQ(opening.name, "ID_BUTTON1");
+  EXPECT_EQ(opening.code, 5U);
+  EXPECT_EQ(opening.pageLine, 0);
+  EXPECT_EQ(opening.size.width, 0);  // gump 0 does not exist
+  EXPECT_EQ(opening.size.height, 0);
+
+  GumpItem existing = PushButton("ID_CLOSE", 12);
+  existing.closesGump = 1;
+  existing.x = -3;
+  opening = OpenButtonDialog(*data, document, existing);
+  EXPECT_EQ(opening.name, "ID_CLOSE");
+  EXPECT_EQ(opening.code, 12U);
+  EXPECT_TRUE(opening.closesGump);
+  EXPECT_EQ(opening.x, -3);
+  EXPECT_EQ(opening.upImageId, 100U);
+  EXPECT_EQ(opening.downImageId, 101U);
+  EXPECT_EQ(opening.size.width, 60);
+  EXPECT_EQ(opening.size.height, 22);
+
+  EXPECT_EQ(OpenButtonDialog(*data, document, PageButton(12)).pageLine, -1);
+}
+
+TEST(ButtonPageList, LinesNameThePages) {
+  EXPECT_EQ(PageListLine(0), "Page 0");
+  EXPECT_EQ(PageListLine(9), "Page 9");
+}
+
+}  // namespace
