@@ -9,17 +9,17 @@ using enum ControlKind;
 constexpr std::string_view kFontName = "MS Sans Serif";
 constexpr int kPointSize = 8;
 
-constexpr SpinRange kCoordinateRange{-32767, 32767};
-constexpr SpinRange kSizeRange{0, 32767};
-constexpr SpinRange kFrameSizeRange{20, 32767};
-constexpr SpinRange kImageIdRange{0, 32767};
+constexpr ControlRange kCoordinateRange{-32767, 32767};
+constexpr ControlRange kSizeRange{0, 32767};
+constexpr ControlRange kFrameSizeRange{20, 32767};
+constexpr ControlRange kImageIdRange{0, 32767};
 
 constexpr uint32_t kNumberField = FlagRightAligned | FlagDigitsOnly | FlagBorder;
 constexpr uint32_t kWritingSpin = FlagSpinSetsBuddy | FlagSpinWraps;
 constexpr uint32_t kTextField = FlagBorder | FlagAutoHScroll;
 
 DialogControl Control(int id, ControlKind kind, std::string_view text, DialogRect rect,
-                      uint32_t flags = 0, SpinRange range = {}) {
+                      uint32_t flags = 0, ControlRange range = {}) {
   return DialogControl{id, kind, text, rect, flags, range};
 }
 
@@ -27,7 +27,7 @@ DialogControl Static(std::string_view text, DialogRect rect) {
   return Control(kUnnamedControl, Label, text, rect);
 }
 
-DialogControl Arrows(int id, DialogRect rect, SpinRange range, uint32_t flags = 0) {
+DialogControl Arrows(int id, DialogRect rect, ControlRange range, uint32_t flags = 0) {
   return Control(id, Spin, {}, rect, flags, range);
 }
 
@@ -37,7 +37,7 @@ DialogControl Arrows(int id, DialogRect rect, SpinRange range, uint32_t flags = 
 struct CoordinateLayout {
   DialogRect box{5, 5, 170, 40};
   int sizeSpinLeft = 170;
-  SpinRange sizeRange = kSizeRange;
+  ControlRange sizeRange = kSizeRange;
 };
 
 void AppendCoordinateGroup(std::vector<DialogControl>& controls, const CoordinateLayout& layout) {

@@ -108,9 +108,10 @@ struct DialogRect {
   int height = 0;
 };
 
-struct SpinRange {
-  int minimum = 0;
-  int maximum = 0;
+// A spin's inclusive range, low to high.
+struct ControlRange {
+  int low = 0;
+  int high = 0;
 };
 
 struct DialogControl {
@@ -120,7 +121,7 @@ struct DialogControl {
   std::string_view text;
   DialogRect rect;
   uint32_t flags = 0;
-  SpinRange range;  // spins only
+  ControlRange range;  // spins only
 
   bool Has(uint32_t flag) const { return (flags & flag) != 0; }
 };

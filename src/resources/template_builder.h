@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -40,8 +41,8 @@ class SpinArrows : public QWidget {
  public:
   explicit SpinArrows(QWidget* parent = nullptr);
 
-  void SetRange(SpinRange range) { range_ = range; }
-  SpinRange Range() const { return range_; }
+  void SetRange(ControlRange range) { range_ = range; }
+  ControlRange Range() const { return range_; }
   // The field the arrows sit in; Up and Down keys in it step as well.
   void SetBuddy(QWidget* buddy);
   QWidget* Buddy() const { return buddy_; }
@@ -66,8 +67,8 @@ class SpinArrows : public QWidget {
   void Repeat();
   void Stop();
 
-  SpinRange range_;
-  QWidget* buddy_ = nullptr;
+  ControlRange range_;
+  QPointer<QWidget> buddy_;
   int direction_ = 0;  // +1 up arrow held, -1 down arrow held, 0 none
   QElapsedTimer held_;
   QTimer repeat_;

@@ -124,7 +124,7 @@ class TemplateBuilderTest : public QObject {
       }
       if (c.kind == ControlKind::Spin) {
         QVERIFY(i > 0 && t.controls[i - 1].kind == ControlKind::Edit);
-        QVERIFY(c.range.minimum < c.range.maximum);
+        QVERIFY(c.range.low < c.range.high);
       }
       if (c.kind == ControlKind::DefaultButton) {
         ++defaultButtons;
@@ -340,8 +340,8 @@ class TemplateBuilderTest : public QObject {
       QWidget* field = built.controls.at(fieldControl.id);
       QVERIFY(spin != nullptr);
       QCOMPARE(spin->Buddy(), field);
-      QCOMPARE(spin->Range().minimum, c.range.minimum);
-      QCOMPARE(spin->Range().maximum, c.range.maximum);
+      QCOMPARE(spin->Range().low, c.range.low);
+      QCOMPARE(spin->Range().high, c.range.high);
 
       const QRect template_ = DialogRectToPixels(fieldControl.rect, built.units);
       const int spinWidth = HorizontalUnitsToPixels(c.rect.width, built.units);
@@ -461,6 +461,23 @@ class TemplateBuilderTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), keyCase.key);
       QCOMPARE(built.dialog->result(), keyCase.result);
       QVERIFY(!built.dialog->isVisible());
+    }
+    // Enter in any control but a push button (which presses itself) is OK.
+    for (const DialogControl& c : t.controls) {
+      if (c.id == kUnnamedControl || c.Has(FlagHidden) || c.Has(FlagDisabled) ||
+          c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) {
+        continue;
+      }
+      Built built = Build(t);
+      QWidget* control = built.controls.at(c.id);
+      if ((control->focusPolicy() & Qt::TabFocus) == 0) {
+        continue;
+      }
+      ShowActive(*built.dialog);
+      control->setFocus();
+      built.dialog->setResult(-1);
+      QTest::keyClick(control, Qt::Key_Return);
+      QVERIFY2(built.dialog->result() == QDialog::Accepted, qPrintable(control->objectName()));
     }
     if (FindControl(t, kIdCancel) != nullptr) {
       Built built = Build(t);
