@@ -1,0 +1,245 @@
+#include "resources/dialog_templates.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum ControlKind;
+
+constexpr std::string_view kFontName = "MS Sans Serif";
+constexpr int kPointSize = 8;
+
+constexpr ControlRange kCoordinateRange{-32767, 32767};
+constexpr ControlRange kSizeRange{0, 32767};
+constexpr ControlRange kFrameSizeRange{20, 32767};
+constexpr ControlRange kImageIdRange{0, 32767};
+
+constexpr uint32_t kNumberField = FlagRightAligned | FlagDigitsOnly | FlagBorder;
+constexpr uint32_t kWritingSpin = FlagSpinSetsBuddy | FlagSpinWraps;
+constexpr uint32_t kTextField = FlagBorder | FlagAutoHScroll;
+
+DialogControl Control(int id, ControlKind kind, std::string_view text, DialogRect rect,
+                      uint32_t flags = 0, ControlRange range = {}) {
+  return DialogControl{id, kind, text, rect, flags, range};
+}
+
+DialogControl Static(std::string_view text, DialogRect rect) {
+  return Control(kUnnamedControl, Label, text, rect);
+}
+
+DialogControl Arrows(int id, DialogRect rect, ControlRange range, uint32_t flags = 0) {
+  return Control(id, Spin, {}, rect, flags, range);
+}
+
+// The position and size fields every item dialog opens with. The dialogs
+// differ only in where the box sits, where the size spins are given and the
+// size spins' range.
+struct CoordinateLayout {
+  DialogRect box{5, 5, 170, 40};
+  int sizeSpinLeft = 170;
+  ControlRange sizeRange = kSizeRange;
+};
+
+void AppendCoordinateGroup(std::vector<DialogControl>& controls, const CoordinateLayout& layout) {
+  const int s = layout.sizeSpinLeft;
+  const std::vector<DialogControl> group = {
+      Static("X Coord :", {15, 15, 30, 10}),
+      Static("Y Coord :", {15, 30, 30, 10}),
+      Control(kIdX, Edit, {}, {51, 15, 38, 10}, kNumberField),
+      Arrows(kIdXSpin, {87, 15, 11, 10}, kCoordinateRange, kWritingSpin),
+      Control(kIdY, Edit, {}, {51, 30, 38, 10}, kNumberField),
+      Arrows(kIdYSpin, {87, 30, 11, 10}, kCoordinateRange, kWritingSpin),
+      Static("Width :", {101, 15, 25, 10}),
+      Static("Height :", {101, 30, 25, 10}),
+      Control(kIdWidth, Edit, {}, {131, 15, 38, 10}, kNumberField),
+      Arrows(kIdWidthSpin, {s, 15, 11, 10}, layout.sizeRange, kWritingSpin),
+      Control(kIdHeight, Edit, {}, {131, 30, 38, 10}, kNumberField),
+      Arrows(kIdHeightSpin, {s, 30, 11, 10}, layout.sizeRange, kWritingSpin),
+      Control(kUnnamedControl, GroupBox, "Coordinates", layout.box),
+  };
+  controls.insert(controls.end(), group.begin(), group.end());
+}
+
+// The last valid id of an image id field. It is never shown; the rectangle
+// is the field's own.
+DialogControl HiddenCopy(int id, DialogRect fieldRect) {
+  return Control(id, Edit, {}, fieldRect, FlagHidden | kNumberField);
+}
+
+DialogTemplate TextDialog() {
+  DialogTemplate t{DialogText, "Text Properties", 182, 103, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  const std::vector<DialogControl> rest = {
+      Static("Text :", {5, 55, 25, 10}),
+      Control(kIdText, Edit, {}, {35, 55, 140, 12}, kTextField),
+      Static("Color:", {5, 70, 25, 10}),
+      Control(kIdHue, Edit, {}, {65, 70, 38, 10}, FlagDigitsOnly | FlagBorder),
+      Arrows(kIdImageSpin, {101, 70, 11, 10}, {0, 100}, kWritingSpin),
+      Control(kIdHueSwatch, OwnerDrawn, {}, {35, 70, 25, 10}, FlagDisabled | FlagFlat),
+      Control(kIdSpecifySize, CheckBox, "&Specify Size", {120, 70, 55, 10}, FlagTextLeft),
+      Control(kIdOk, DefaultButton, "OK", {65, 85, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {121, 85, 50, 14}),
+  };
+  t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  return t;
+}
+
+DialogTemplate ImageDialog(int dialogId, std::string_view title, std::string_view label, int left,
+                           int fieldId, int copyId) {
+  DialogTemplate t{dialogId, title, 182, 92, kFontName, kPointSize, {}};
+  CoordinateLayout coordinates;
+  coordinates.box = {left, 5, 175 - left, 40};
+  AppendCoordinateGroup(t.controls, coordinates);
+  constexpr DialogRect kField{65, 55, 36, 10};
+  const std::vector<DialogControl> rest = {
+      Static(label, {left, 55, 55, 10}),
+      Control(fieldId, Edit, {}, kField, kNumberField),
+      Arrows(kIdImageSpin, {93, 65, 11, 10}, kImageIdRange),
+      Control(kIdBrowse, Button, ">>", {101, 55, 15, 10}),
+      Control(kIdOk, DefaultButton, "OK", {65, 75, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {121, 75, 50, 14}),
+      HiddenCopy(copyId, kField),
+  };
+  t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  return t;
+}
+
+DialogTemplate SelectImageDialog() {
+  DialogTemplate t{DialogSelectImage, "Select Image", 277, 193, kFontName, kPointSize, {}};
+  t.controls = {
+      Control(kIdOk, DefaultButton, "OK", {165, 175, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {221, 175, 50, 14}),
+      Control(kIdPickerList, ListBox, {}, {5, 15, 75, 150},
+              FlagBorder | FlagVScroll | FlagSorted | FlagTabStops | FlagNotifySelection),
+      Static("Image ID :", {5, 5, 75, 10}),
+      Control(kIdPickerPreview, OwnerDrawn, {}, {85, 15, 185, 150}, FlagDisabled | FlagFlat),
+      Control(kIdPickerColour, Button, {}, {142, 175, 18, 14}),
+  };
+  return t;
+}
+
+DialogTemplate ResizeImageDialog() {
+  DialogTemplate t{
+      DialogResizeImage, "Resize Image Properties", 182, 102, kFontName, kPointSize, {}};
+  CoordinateLayout coordinates;
+  coordinates.sizeRange = kFrameSizeRange;
+  AppendCoordinateGroup(t.controls, coordinates);
+  constexpr DialogRect kField{43, 69, 48, 10};
+  const std::vector<DialogControl> rest = {
+      Static("Image ID :", {5, 55, 35, 10}),
+      Control(kIdGumpImage, Edit, {}, kField, kNumberField),
+      Arrows(kIdImageSpin, {111, 69, 11, 10}, kImageIdRange),
+      Control(kIdBrowse, Button, ">>", {91, 69, 15, 10}),
+      Control(kIdOk, DefaultButton, "OK", {65, 84, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {121, 84, 50, 14}),
+      HiddenCopy(kIdGumpImageCopy, kField),
+      Control(kIdFrameStyle, DropDownList, {}, {43, 53, 132, 145}, FlagVScroll),
+  };
+  t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  return t;
+}
+
+DialogTemplate ButtonDialog() {
+  DialogTemplate t{DialogButton, "Button Properties", 182, 183, kFontName, kPointSize, {}};
+  CoordinateLayout coordinates;
+  coordinates.box = {5, 5, 172, 40};
+  coordinates.sizeSpinLeft = 169;
+  AppendCoordinateGroup(t.controls, coordinates);
+  constexpr DialogRect kUpField{80, 55, 36, 10};
+  constexpr DialogRect kDownField{80, 70, 36, 10};
+  const std::vector<DialogControl> rest = {
+      Static("Up-State Image ID:", {5, 55, 70, 10}),
+      Control(kIdUpImage, Edit, {}, kUpField, kNumberField),
+      Arrows(kIdUpSpin, {169, 55, 11, 10}, kImageIdRange),
+      Control(kIdUpBrowse, Button, ">>", {116, 55, 15, 10}),
+      HiddenCopy(kIdUpImageCopy, kUpField),
+      Static("Down-State Image ID:", {5, 70, 70, 10}),
+      Control(kIdDownImage, Edit, {}, kDownField, kNumberField),
+      Arrows(kIdDownSpin, {169, 70, 11, 10}, kImageIdRange),
+      Control(kIdDownBrowse, Button, ">>", {116, 70, 15, 10}),
+      HiddenCopy(kIdDownImageCopy, kDownField),
+      Control(kIdPushButton, RadioButton, "Push Button", {5, 85, 55, 10}, FlagGroupStart),
+      Control(kIdPageButton, RadioButton, "Page Button", {5, 130, 55, 10}),
+      Static("ID Name&&Code :", {15, 100, 55, 10}),
+      Control(kIdButtonName, Edit, {}, {70, 100, 65, 12}, kTextField),
+      Control(kIdButtonCode, Edit, {}, {140, 100, 28, 12}, kNumberField),
+      Arrows(kIdButtonCodeSpin, {170, 105, 11, 10}, {0, 32767}, kWritingSpin),
+      Control(kIdClosesGump, CheckBox, "Closes gump", {70, 114, 60, 10}),
+      Static("Page to open :", {15, 145, 53, 10}),
+      Control(kIdPageToOpen, DropDownList, {}, {70, 145, 65, 168}),
+      Control(kIdOk, DefaultButton, "OK", {74, 164, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {127, 164, 50, 14}),
+  };
+  t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  return t;
+}
+
+constexpr std::string_view kCredits =
+    "Thanks to\n"
+    "Orrin Vale, for publishing the details of the client's files,\n"
+    "and Maela Thorn, for testing.\n"
+    "\n"
+    "Release notes\n"
+    "This version cannot yet save a gump to a file to load it later; "
+    "it exports the gump to an .ini script instead.\n"
+    "The export covers every kind of item: texts, gump images, tile images, "
+    "resize images and buttons.";
+
+// The layout is our own: the lines stacked in the upper half, the credits
+// below them and OK centred at the bottom.
+DialogTemplate AboutDialog() {
+  DialogTemplate t{DialogAbout, "About", 221, 188, kFontName, kPointSize, {}};
+  auto line = [](std::string_view text, int top) {
+    return Control(kUnnamedControl, CentredLabel, text, {5, top, 211, 9});
+  };
+  t.controls = {
+      line("Morvane, 2024 - 2025", 7),
+      line("v 0.2", 17),
+      line("by Kestrin", 31),
+      line("kestrin@morvane.example.org", 41),
+      line("https://morvane.example.org/", 51),
+      line("Please send me an e-mail with your comments.", 65),
+      line("Released 14 March 2025", 75),
+      Control(kIdCredits, MultiLineEdit, kCredits, {10, 90, 201, 70},
+              FlagCentred | FlagReadOnly | FlagBorder | FlagVScroll),
+      Control(kIdOk, DefaultButton, "OK", {85, 167, 50, 14}),
+  };
+  return t;
+}
+
+std::vector<DialogTemplate> MakeTemplates() {
+  std::vector<DialogTemplate> all;
+  all.push_back(TextDialog());
+  all.push_back(ImageDialog(DialogGumpImage, "Gump Image Properties", "Gump Image ID :", 7,
+                            kIdGumpImage, kIdGumpImageCopy));
+  all.push_back(SelectImageDialog());
+  all.push_back(ImageDialog(DialogTileImage, "Tile Image Properties", "Tile Image ID :", 5,
+                            kIdTileImage, kIdTileImageCopy));
+  all.push_back(ResizeImageDialog());
+  all.push_back(ButtonDialog());
+  all.push_back(AboutDialog());
+  return all;
+}
+
+}  // namespace
+
+const std::vector<DialogTemplate>& DialogTemplates() {
+  static const std::vector<DialogTemplate> templates = MakeTemplates();
+  return templates;
+}
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  const auto& all = DialogTemplates();
+  const auto it =
+      std::find_if(all.begin(), all.end(), [id](const DialogTemplate& t) { return t.id == id; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+const DialogControl* FindControl(const DialogTemplate& dialog, int id) {
+  if (id == kUnnamedControl) {
+    return nullptr;
+  }
+  const auto it = std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                               [id](const DialogControl& c) { return c.id == id; });
+  return it == dialog.controls.end() ? nullptr : &*it;
+}
