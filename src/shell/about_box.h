@@ -4,10 +4,6 @@
 
 #include <QDialog>
 
-// The About box: the program's name and version, its maker, and the credits
-// and release notes in a read-only box (objectName "1061"); "OK" has
-// objectName "1".
+// The About box of template 119: the program's name, version and maker, the
+// credits and release notes (control 1061) and "OK" (control 1).
 std::unique_ptr<QDialog> MakeAboutBox(QWidget* owner);
-
-// The text of the credits box.
-extern const char* const kAboutCredits;

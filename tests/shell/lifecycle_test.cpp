@@ -153,7 +153,7 @@ class LifecycleTest : public QObject {
     designer.window().Command(kCmdAbout)->trigger();
 
     QCOMPARE(title, QString("About"));
-    QVERIFY(labels.contains("Morvane"));
+    QVERIFY2(labels.filter("Morvane").size() == 1, qPrintable(labels.join('|')));
     QVERIFY(labels.contains("v 0.2"));
     QVERIFY(creditsReadOnly);
     QVERIFY(credits.contains("Thanks"));
