@@ -1,0 +1,272 @@
+// Composition of whole pages over the sample client data set, beside the
+// floor of merely filling the canvas and resetting the hit map. The images
+// are decoded once before timing, as they stay cached during a drag.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/client_data.h"
+#include "data/font_atlas.h"
+#include "document/document.h"
+#include "support/le_bytes.h"
+#include "support/sample_client.h"
+#include "view/compositing.h"
+#include "view/view_state.h"
+
+namespace {
+
+struct SampleScene {
+  TemporaryDirectory directory{"render-bench"};
+  ClientData data;
+  Document document;
+  std::string error;
+
+  SampleScene() {
+    if (auto failed = WriteClientFiles(directory.path(), MakeSampleClient())) {
+      error = *failed;
+    } else if (auto missing = LoadClientData(data, document, directory.path())) {
+      error = *missing;
+    }
+  }
+};
+
+SampleScene& Scene() {
+  static SampleScene scene;
+  return scene;
+}
+
+ViewState MakeView(ClientData& data, GumpPage* background, GumpPage* edited) {
+  ViewState view;
+  view.data = &data;
+  view.viewMode = 2;
+  view.backgroundPage = background;
+  view.editedPage = edited;
+  return view;
+}
+
+GumpItem Item(ItemType type, uint32_t imageId, int x, int y, int width, int height) {
+  GumpItem item;
+  item.type = type;
+  item.imageId = imageId;
+  item.x = x;
+  item.y = y;
+  item.width = width;
+  item.height = height;
+  return item;
+}
+
+ImageSize GumpSize(ClientData& data, uint32_t id) {
+  return IndexedImageSize(data.gumpIndex, id).value_or(ImageSize{});
+}
+
+// Text measured the way the text dialog does, with the hue-0 glyph widths.
+int TextWidth(ClientData& data, const std::string& text) {
+  const FontAtlas* atlas = GetFontAtlas(data, 0);
+  int width = 0;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (atlas != nullptr && code >= 32) {
+      width += static_cast<int>(atlas->glyphWidth[code - 32U]);
+    }
+  }
+  return width;
+}
+
+// 150 items over the whole canvas: frames of every style in many sizes, gump
+// images and buttons, land tiles and static items, plain and sized texts;
+// every third item selected. With `backdrop`, page 0 holds a canvas-sized
+// frame behind them.
+void BuildHeavyPages(ClientData& data, GumpPage& background, GumpPage& page, bool backdrop) {
+  InitPage(background);
+  InitPage(page);
+  if (backdrop) {
+    AppendItem(background, Item(ItemResizePic, 2620, 4, 4, 1016, 760));
+  }
+  const uint32_t frames[] = {83, 2520, 2620, 3000, 3500, 3600, 5054, 5100, 9250, 9270};
+  const uint32_t gumps[] = {60970, 9200, 9300, 60971, 210, 211, 1209};
+  const uint32_t buttons[] = {247, 241, 4005, 4014, 4017};
+  for (uint32_t i = 0; i < 150; ++i) {
+    const int x = static_cast<int>((i * 137) % 900);
+    const int y = static_cast<int>((i * 211) % 680);
+    GumpItem item;
+    switch (i % 6) {
+      case 0:
+        item = Item(ItemResizePic, frames[(i / 6) % std::size(frames)], x / 2, y / 2,
+                    static_cast<int>(80 + (i * 29) % 320), static_cast<int>(60 + (i * 31) % 240));
+        break;
+      case 1: {
+        const uint32_t id = gumps[(i / 6) % std::size(gumps)];
+        const ImageSize size = GumpSize(data, id);
+        item = Item(ItemGumpPic, id, x, y, size.width, size.height);
+        break;
+      }
+      case 2: {
+        const uint32_t id = i % 4 == 0 ? (i * 7) % 41 : 0x4000 + (i * 7) % 40;
+        const ImageSize size = IndexedImageSize(data.artIndex, id).value_or(ImageSize{});
+        item = Item(ItemTilePic, id, x, y, size.width, size.height);
+        break;
+      }
+      case 3:
+      case 4: {
+        const bool sized = i % 6 == 4;
+        item = Item(sized ? ItemSizedText : ItemText, 0, x, y, 0, 0);
+        item.text = "Line " + std::to_string(i) + ": the quick brown fox";
+        item.param = static_cast<int32_t>(i % kHueCount);
+        item.width = sized ? 120 : TextWidth(data, item.text);
+        item.height = sized ? 8 : 9;
+        break;
+      }
+      default: {
+        const uint32_t id = buttons[(i / 6) % std::size(buttons)];
+        const ImageSize size = GumpSize(data, id);
+        item = Item(ItemPushButton, id, x, y, size.width, size.height);
+        item.downImageId = id + 1;
+        item.name = "button" + std::to_string(i);
+        item.param = static_cast<int32_t>(i);
+        break;
+      }
+    }
+    item.selected = i % 3 == 0 ? 1 : 0;
+    AppendItem(page, item);
+  }
+}
+
+void BM_FloorFillCanvasAndHitMap(benchmark::State& state) {
+  Surface canvas(kCanvasWidth, kCanvasHeight);
+  HitMap hitMap = MakeHitMap();
+  for (auto _ : state) {
+    canvas.Fill(0x000000);
+    std::fill(hitMap.begin(), hitMap.end(), NoItem);
+    benchmark::DoNotOptimize(canvas.data());
+    benchmark::DoNotOptimize(hitMap.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloorFillCanvasAndHitMap)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeSamplePage(benchmark::State& state) {
+  SampleScene& scene = Scene();
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  ClientData& data = scene.data;
+  Document document;
+  SetUpDocument(document);
+  AppendSampleItems(
+      document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
+      [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
+  ViewState view = MakeView(data, &document.pages[0], &document.pages[1]);
+  ComposePage(view);
+  // The frame, the land tile and the ornament must all have been drawn.
+  if (HitTestAt(view.hitMap, 400, 200) != 0 || HitTestAt(view.hitMap, 22, 272) != 2 ||
+      HitTestAt(view.hitMap, 100, 290) != 3) {
+    state.SkipWithError("the sample page did not compose");
+    return;
+  }
+  for (auto _ : state) {
+    ComposePage(view);
+    benchmark::DoNotOptimize(view.canvas.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposeSamplePage)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeHeavyPage(benchmark::State& state) {
+  SampleScene& scene = Scene();
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  GumpPage background;
+  GumpPage page;
+  BuildHeavyPages(scene.data, background, page, state.range(0) != 0);
+  ViewState view = MakeView(scene.data, &background, &page);
+  ComposePage(view);
+  std::vector<bool> seen(page.count);
+  for (const uint32_t entry : view.hitMap) {
+    if (entry != NoItem) {
+      seen[entry & kItemIndexBits] = true;
+    }
+  }
+  const auto shown = std::count(seen.begin(), seen.end(), true);
+  for (auto _ : state) {
+    ComposePage(view);
+    benchmark::DoNotOptimize(view.canvas.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["items_hit"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_ComposeHeavyPage)->ArgName("backdrop")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The console output, followed by each composition's time as a multiple of
+// the floor's in the same run, in processor time (steadier on a shared
+// machine) and in wall time. With repetitions, the medians are used.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Plain tabular output: the ratio lines follow without colour codes.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
+        continue;
+      }
+      const std::string name = run.run_name.str();
+      Times& times = times_[name];
+      if (median || !times.median) {
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        times = {run.GetAdjustedCPUTime() * unit, run.GetAdjustedRealTime() * unit, median};
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto floor = times_.find("BM_FloorFillCanvasAndHitMap");
+    if (floor == times_.end() || floor->second.cpu <= 0 || floor->second.real <= 0) {
+      return;
+    }
+    const std::pair<const char*, double> goals[] = {{"BM_ComposeSamplePage", 3.0},
+                                                    {"BM_ComposeHeavyPage/backdrop:0", 10.0},
+                                                    {"BM_ComposeHeavyPage/backdrop:1", 10.0}};
+    for (const auto& [name, goal] : goals) {
+      const auto found = times_.find(name);
+      if (found == times_.end()) {
+        continue;
+      }
+      const double cpu = found->second.cpu / floor->second.cpu;
+      const double real = found->second.real / floor->second.real;
+      std::printf("%-32s %6.2f x the floor (wall time %.2f x), goal %.0f x: %s\n", name, cpu, real,
+                  goal, cpu <= goal ? "met" : "missed");
+    }
+  }
+
+ private:
+  struct Times {
+    double cpu = 0;  // seconds per iteration
+    double real = 0;
+    bool median = false;
+  };
+  std::map<std::string, Times> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

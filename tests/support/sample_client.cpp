@@ -1,0 +1,125 @@
+#include "support/sample_client.h"
+
+#include <system_error>
+
+#include "data/client_data.h"
+#include "support/font_writer.h"
+#include "support/image_writer.h"
+#include "support/index_writer.h"
+#include "support/sample_pictures.h"
+
+namespace {
+
+constexpr uint32_t kArtPatchFileId = 4;
+constexpr uint32_t kGumpPatchFileId = 12;
+constexpr std::size_t kPatchRecordSize = 20;
+
+Bytes EncodeGump(const SamplePicture& picture) {
+  std::vector<uint16_t> values(picture.pixels.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // 0 is a gump's transparent value; opaque black is 0x8000.
+    values[i] = !picture.opaque[i] ? 0 : picture.pixels[i] == 0 ? 0x8000 : picture.pixels[i];
+  }
+  const std::vector<GumpRun> runs = GumpRunsFromPixels(picture.width, picture.height, values);
+  // The client's data starts with a table of row positions, which decoders
+  // read as empty runs as long as every position stays below 65536.
+  const bool rowTable = runs.size() + picture.height < 65536;
+  return GumpData(picture.width, picture.height, runs, rowTable);
+}
+
+Bytes EncodeStaticItem(const SamplePicture& picture) {
+  return StaticItemData(
+      static_cast<uint16_t>(picture.width), static_cast<uint16_t>(picture.height),
+      StaticRowsFromPixels(picture.width, picture.height, picture.pixels, picture.opaque));
+}
+
+// Appends an image's data to a data file; the record that points at it.
+IndexRecord Append(Bytes& file, const Bytes& data, uint16_t extraLow = 0, uint16_t extraHigh = 0) {
+  const IndexRecord record{static_cast<uint32_t>(file.size()), static_cast<uint32_t>(data.size()),
+                           extraLow, extraHigh};
+  file.insert(file.end(), data.begin(), data.end());
+  return record;
+}
+
+struct Patch {
+  uint32_t fileId = 0;
+  uint32_t blockId = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+  Bytes data;
+};
+
+// The count and records first, then the data they point at.
+Bytes PatchFile(const std::vector<Patch>& patches) {
+  Bytes data;
+  std::vector<PatchRecord> records;
+  const std::size_t dataStart = 4 + kPatchRecordSize * patches.size();
+  for (const Patch& patch : patches) {
+    const IndexRecord at = Append(data, patch.data);
+    records.push_back({patch.fileId, patch.blockId, static_cast<uint32_t>(dataStart + at.offset),
+                       at.length, patch.height, patch.width});
+  }
+  Bytes file = PatchFileBytes(records);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+}  // namespace
+
+std::vector<SampleClientFile> MakeSampleClient() {
+  Bytes gumpArt;
+  std::vector<IndexRecord> gumpRecords(kImageSlots);
+  for (const SampleGump& gump : SampleGumps()) {
+    gumpRecords[gump.id] =
+        Append(gumpArt, EncodeGump(gump.picture), static_cast<uint16_t>(gump.picture.height),
+               static_cast<uint16_t>(gump.picture.width));
+  }
+
+  Bytes art;
+  std::vector<IndexRecord> artRecords(kImageSlots);
+  for (const SampleLandTile& tile : SampleLandTiles()) {
+    artRecords[tile.id] = Append(art, LandTileData(tile.values));
+  }
+  for (const SampleStaticItem& item : SampleStaticItems()) {
+    artRecords[item.id] = Append(art, EncodeStaticItem(item.picture));
+  }
+
+  std::vector<Patch> patches;
+  for (const SampleGump& gump : SampleGumpPatches()) {
+    patches.push_back({kGumpPatchFileId, gump.id, static_cast<uint16_t>(gump.picture.width),
+                       static_cast<uint16_t>(gump.picture.height), EncodeGump(gump.picture)});
+  }
+  for (const SampleStaticItem& item : SampleStaticPatches()) {
+    patches.push_back({kArtPatchFileId, item.id, static_cast<uint16_t>(item.picture.width),
+                       static_cast<uint16_t>(item.picture.height), EncodeStaticItem(item.picture)});
+  }
+
+  std::vector<SampleClientFile> files;
+  files.push_back({"art.mul", std::move(art)});
+  files.push_back({"artidx.mul", IndexFileBytes(artRecords)});
+  files.push_back({"gumpart.mul", std::move(gumpArt)});
+  files.push_back({"gumpidx.mul", IndexFileBytes(gumpRecords)});
+  files.push_back({"verdata.mul", PatchFile(patches)});
+  files.push_back({"fonts.mul", FontFileWithTextFont(ReadableFont())});
+  return files;
+}
+
+std::optional<std::string> WriteClientFiles(const std::filesystem::path& directory,
+                                            const std::vector<SampleClientFile>& files) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (!std::filesystem::is_directory(directory)) {
+    std::string message = "Cannot create directory " + directory.string();
+    if (error) {
+      message += ": " + error.message();
+    }
+    return message;
+  }
+  for (const SampleClientFile& file : files) {
+    const std::filesystem::path path = directory / file.name;
+    if (!WriteBytes(path, file.bytes)) {
+      return "Cannot write " + path.string();
+    }
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/le_bytes.h"
+
+// One file of the sample client data set.
+struct SampleClientFile {
+  std::string name;
+  Bytes bytes;
+};
+
+// The six client files (art.mul, artidx.mul, gumpart.mul, gumpidx.mul,
+// verdata.mul, fonts.mul) in the client's own layouts, filled with made-up
+// images: every frame style, the start-up sample's images, buttons,
+// backgrounds, land tiles 0 to 40, static items 0x4000 to 0x4027, patches in
+// verdata.mul and a readable text font. The same bytes on every call.
+std::vector<SampleClientFile> MakeSampleClient();
+
+// Writes the files into `directory`, creating it when needed. Nothing on
+// success, else a message saying what could not be written.
+std::optional<std::string> WriteClientFiles(const std::filesystem::path& directory,
+                                            const std::vector<SampleClientFile>& files);
