@@ -60,7 +60,7 @@ ScriptedRunner::MenuStep Choose(int id) {
   };
 }
 
-void WriteClientFiles(const std::filesystem::path& directory) {
+void WriteSmallClient(const std::filesystem::path& directory) {
   Bytes gumps;
   std::vector<std::pair<uint32_t, IndexRecord>> gumpRecords;
   auto addGump = [&](uint32_t id, uint16_t width, uint16_t height, uint16_t colour) {
@@ -108,7 +108,7 @@ void WriteClientFiles(const std::filesystem::path& directory) {
 }
 
 Designer::Designer() {
-  WriteClientFiles(directory.path());
+  WriteSmallClient(directory.path());
   DesignerStart started = StartDesigner(directory.path(), runner);
   if (!started.window) {
     qFatal("the designer did not start on the test's client files");

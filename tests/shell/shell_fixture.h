@@ -64,7 +64,7 @@ ScriptedRunner::MenuStep Choose(int id);
 // The six client files of a small client: the images of the four sample
 // items (gump 60970 is 40 x 30, the frame pieces 5100 to 5108 are 8 x 8,
 // land tile 27, static item 16411 of 36 x 52) and a readable font.
-void WriteClientFiles(const std::filesystem::path& directory);
+void WriteSmallClient(const std::filesystem::path& directory);
 inline constexpr int kSampleGumpWidth = 40;
 inline constexpr int kSampleGumpHeight = 30;
 

@@ -9,6 +9,7 @@
 #include "shell/start_up.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
+#include "support/sample_client.h"
 #include "test_registry.h"
 
 namespace {
@@ -104,7 +105,7 @@ class StartUpTest : public QObject {
 
   void startUpShowsPageOneWithTheSampleItemsOverPageZero() {
     TemporaryDirectory directory("shell-start");
-    WriteClientFiles(directory.path());
+    WriteSmallClient(directory.path());
     ScriptedRunner runner;
     DesignerStart start = StartDesigner(directory.path(), runner);
     QVERIFY(start.window);
@@ -151,6 +152,36 @@ class StartUpTest : public QObject {
     }
   }
 
+  // What the run command opens when no client directory is given.
+  void startsOnTheBundledSampleSet() {
+    TemporaryDirectory directory("shell-sample-set");
+    QCOMPARE(WriteClientFiles(directory.path(), MakeSampleClient()), std::nullopt);
+    ScriptedRunner runner;
+    DesignerStart start = StartDesigner(directory.path(), runner);
+    QVERIFY(start.window);
+    QCOMPARE(runner.dialogsRun, 0);
+
+    const ClientData& data = start.window->clientData();
+    const GumpPage& page = start.window->document().pages[1];
+    QCOMPARE(page.count, 4u);
+    for (uint32_t i = 1; i < 4; ++i) {
+      const ImageIndex& index = page[i].type == ItemGumpPic ? data.gumpIndex : data.artIndex;
+      const std::optional<ImageSize> size = IndexedImageSize(index, page[i].imageId);
+      QVERIFY(size.has_value());
+      QVERIFY(size->width > 0 && size->height > 0);
+      QCOMPARE(QSize(page[i].width, page[i].height), QSize(size->width, size->height));
+    }
+    // Every sample item left a pixel of its own in the hit map.
+    const ViewState& view = start.window->view()->state();
+    std::vector<bool> hit(page.count, false);
+    for (const uint32_t value : view.hitMap) {
+      if (value != NoItem) {
+        hit[value & kItemIndexBits] = true;
+      }
+    }
+    QCOMPARE(hit, std::vector<bool>(page.count, true));
+  }
+
   void viewKeepsTheWholeClientArea() {
     Designer designer;
     MainWindow& window = designer.window();
@@ -169,7 +200,7 @@ class StartUpTest : public QObject {
 
   void missingClientFileIsShownAndEndsWithStatusZero() {
     TemporaryDirectory directory("shell-missing");
-    WriteClientFiles(directory.path());
+    WriteSmallClient(directory.path());
     std::filesystem::remove(directory / "fonts.mul");
     ScriptedRunner runner;
     runner.dialogSteps.push_back([](QDialog& box) {
@@ -192,7 +223,7 @@ class StartUpTest : public QObject {
 
   void viewThatCannotBeMadeEndsWithStatusOne() {
     TemporaryDirectory directory("shell-noview");
-    WriteClientFiles(directory.path());
+    WriteSmallClient(directory.path());
     ScriptedRunner runner;
     DesignerStart start =
         StartDesigner(directory.path(), runner, [](ClientData&, QWidget*) { return nullptr; });
@@ -214,7 +245,7 @@ class StartUpTest : public QObject {
   void exitAndCloseBoxEndTheRunAlike() {
     QFETCH(bool, byExitCommand);
     TemporaryDirectory directory("shell-exit");
-    WriteClientFiles(directory.path());
+    WriteSmallClient(directory.path());
     ScriptedRunner runner;
     bool freedAtClose = false;
     bool closed = false;
