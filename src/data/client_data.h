@@ -44,7 +44,12 @@ struct DecodedImage {
   Surface colour;
   Surface mask;
   uint32_t age = 0;
+  // Every pixel opaque: the image can be copied instead of masked.
+  bool opaque = false;
 };
+
+// Sets `opaque` from the mask.
+void UpdateOpacity(DecodedImage& image);
 
 // All 224 glyphs of the client font side by side in one hue, with the same
 // mask convention as DecodedImage.

@@ -99,6 +99,7 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
   CopyToSurface(buffers.colour.data(), image->colour);
   if (maskBytesPerPixel == 4) {
     CopyToSurface(buffers.mask.data(), image->mask);
+    UpdateOpacity(*image);
     return image;
   }
   const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
@@ -109,6 +110,7 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
       out[x] = in[x] != 0 ? 0x00FFFFFFu : 0u;
     }
   }
+  UpdateOpacity(*image);
   return image;
 }
 

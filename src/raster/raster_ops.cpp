@@ -114,19 +114,45 @@ void CombineArea(Surface& dst, const Surface& src, const CopyArea& a, RasterOp o
   }
 }
 
-template <bool kInverted>
-void MaskedRows(Surface& dst, const Surface& colour, const Surface& mask, const CopyArea& a) {
+// The masked copy, optionally writing `reference` into `marks` (laid out
+// like dst) wherever the mask is opaque, in the same pass.
+template <bool kInverted, bool kMark>
+void MaskedRows(Surface& dst, const Surface& colour, const Surface& mask, const CopyArea& a,
+                uint32_t* marks, uint32_t reference) {
   for (int r = 0; r < a.h; ++r) {
     uint32_t* d = dst.row(a.dy + r) + a.dx;
     const uint32_t* c = colour.row(a.sy + r) + a.sx;
     const uint32_t* m = mask.row(a.sy + r) + a.sx;
+    uint32_t* k = nullptr;
+    if constexpr (kMark) {
+      k = marks + static_cast<std::size_t>(a.dy + r) * static_cast<std::size_t>(dst.width()) + a.dx;
+    }
     for (int i = 0; i < a.w; ++i) {
       if constexpr (kInverted) {
         d[i] = ((m[i] ^ kColourBits) | d[i]) ^ c[i];
       } else {
         d[i] = (d[i] & m[i]) | c[i];
       }
+      if constexpr (kMark) {
+        k[i] = (m[i] & 0xFF) == 0 ? reference : k[i];
+      }
     }
+  }
+}
+
+template <bool kMark>
+void BlitMaskedArea(Surface& dst, int dx, int dy, const Surface& colour, const Surface& mask,
+                    int sx, int sy, int w, int h, bool inverted, uint32_t* marks,
+                    uint32_t reference) {
+  CopyArea area;
+  if (!ClipCopy(dst, dx, dy, std::min(colour.width(), mask.width()),
+                std::min(colour.height(), mask.height()), sx, sy, w, h, area)) {
+    return;
+  }
+  if (inverted) {
+    MaskedRows<true, kMark>(dst, colour, mask, area, marks, reference);
+  } else {
+    MaskedRows<false, kMark>(dst, colour, mask, area, marks, reference);
   }
 }
 
@@ -156,16 +182,17 @@ void BlitRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
 
 void BlitMaskedPixels(Surface& dst, int dx, int dy, const Surface& colour, const Surface& mask,
                       int sx, int sy, int w, int h, bool inverted) {
-  CopyArea area;
-  if (!ClipCopy(dst, dx, dy, std::min(colour.width(), mask.width()),
-                std::min(colour.height(), mask.height()), sx, sy, w, h, area)) {
+  BlitMaskedArea<false>(dst, dx, dy, colour, mask, sx, sy, w, h, inverted, nullptr, 0);
+}
+
+void BlitMaskedPixelsMarking(Surface& dst, int dx, int dy, const Surface& colour,
+                             const Surface& mask, int sx, int sy, int w, int h, bool inverted,
+                             uint32_t* marks, uint32_t reference) {
+  if (marks == nullptr) {
+    BlitMaskedPixels(dst, dx, dy, colour, mask, sx, sy, w, h, inverted);
     return;
   }
-  if (inverted) {
-    MaskedRows<true>(dst, colour, mask, area);
-  } else {
-    MaskedRows<false>(dst, colour, mask, area);
-  }
+  BlitMaskedArea<true>(dst, dx, dy, colour, mask, sx, sy, w, h, inverted, marks, reference);
 }
 
 void FillRect(Surface& surface, int left, int top, int right, int bottom, uint32_t colour) {
@@ -190,9 +217,18 @@ void HatchRect(Surface& surface, int left, int top, int right, int bottom, uint3
     for (int xm = 0; xm < 8; ++xm) {
       cell[xm] = (xm == ym || xm == 7 - ym) ? foreground : background;
     }
-    uint32_t* row = surface.row(y);
-    for (int x = box.left; x < box.right; ++x) {
-      row[x] = cell[x & 7];
+    // One period, then doubling copies: the pattern repeats every 8 pixels,
+    // so copying whole periods keeps its phase.
+    uint32_t* start = surface.row(y) + box.left;
+    const int width = box.right - box.left;
+    int filled = std::min(8, width);
+    for (int i = 0; i < filled; ++i) {
+      start[i] = cell[(box.left + i) & 7];
+    }
+    while (filled < width) {
+      const int n = std::min(filled, width - filled);
+      std::memcpy(start + filled, start, static_cast<std::size_t>(n) * sizeof(uint32_t));
+      filled += n;
     }
   }
 }

@@ -38,6 +38,14 @@ void BlitRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
 void BlitMaskedPixels(Surface& dst, int dx, int dy, const Surface& colour, const Surface& mask,
                       int sx, int sy, int w, int h, bool inverted);
 
+// BlitMaskedPixels that also writes `reference` into `marks`, a buffer laid
+// out like dst (dst's width and height, row-major), at every destination
+// pixel whose mask pixel is opaque (lowest byte 0). One pass for what the
+// compositing would otherwise do in two.
+void BlitMaskedPixelsMarking(Surface& dst, int dx, int dy, const Surface& colour,
+                             const Surface& mask, int sx, int sy, int w, int h, bool inverted,
+                             uint32_t* marks, uint32_t reference);
+
 void FillRect(Surface& surface, int left, int top, int right, int bottom, uint32_t colour);
 void SetPixel(Surface& surface, int x, int y, uint32_t colour);
 

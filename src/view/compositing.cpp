@@ -201,15 +201,41 @@ void DrawItems(const DrawTarget& target, const GumpPage& page, int originX, int 
   DrawSelectionMarks(target, page, originX, originY, hitMap);
 }
 
+namespace {
+
+// The hit map's entries laid out like the canvas, or nothing to mark.
+uint32_t* Marks(const Surface& canvas, HitMap* hitMap) {
+  if (hitMap == nullptr || hitMap->size() != static_cast<std::size_t>(canvas.width()) *
+                                                 static_cast<std::size_t>(canvas.height())) {
+    return nullptr;
+  }
+  return hitMap->data();
+}
+
+// One copy of the image's top-left w x h pixels. An image without
+// transparent pixels is a plain copy and a filled rectangle of entries: the
+// same pixels as the masked formulas give, for much less memory traffic.
+void CopyOnce(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h, bool inverted,
+              HitMap* hitMap, uint32_t* marks, uint32_t reference) {
+  if (!image.opaque) {
+    BlitMaskedPixelsMarking(canvas, x, y, image.colour, image.mask, 0, 0, w, h, inverted, marks,
+                            reference);
+    return;
+  }
+  BlitRect(canvas, x, y, image.colour, 0, 0, w, h, inverted ? RasterOp::NotCopy : RasterOp::Copy);
+  if (marks != nullptr) {
+    MarkRect(*hitMap, x, y, std::min(w, image.colour.width()), std::min(h, image.colour.height()),
+             reference);
+  }
+}
+
+}  // namespace
+
 void BlitMasked(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
                 bool inverted, HitMap* hitMap, uint32_t reference) {
-  BlitMaskedPixels(canvas, x, y, image.colour, image.mask, 0, 0, w, h, inverted);
-  if (hitMap != nullptr) {
-    // Only what was drawn takes entries: an area larger than the image shows
-    // the canvas beyond the image's edge, so it must not be clickable either.
-    MarkMask(*hitMap, image.mask, x, y, std::min(w, image.mask.width()),
-             std::min(h, image.mask.height()), reference);
-  }
+  // Only what is drawn takes entries: an area larger than the image shows the
+  // canvas beyond the image's edge, so it must not be clickable either.
+  CopyOnce(canvas, image, x, y, w, h, inverted, hitMap, Marks(canvas, hitMap), reference);
 }
 
 void BlitTiled(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
@@ -227,18 +253,17 @@ void BlitTiled(Surface& canvas, const DecodedImage& image, int x, int y, int w, 
   w = static_cast<int>(std::min<int64_t>(int64_t{x} + w, kCanvasWidth) - x);
   h = static_cast<int>(std::min<int64_t>(int64_t{y} + h, kCanvasHeight) - y);
   // Start at the first copy that reaches the canvas, so an item far to the
-  // left or top costs no work for the copies nobody sees.
+  // left or top costs no work for the copies nobody sees. Each copy marks its
+  // own opaque pixels, which is the mask repeated over the area.
+  uint32_t* marks = Marks(canvas, hitMap);
   const int firstX = x < 0 ? static_cast<int>((-int64_t{x} / tw) * tw) : 0;
   const int firstY = y < 0 ? static_cast<int>((-int64_t{y} / th) * th) : 0;
   for (int ty = firstY; ty < h; ty += th) {
     const int rowHeight = std::min(th, h - ty);
     for (int tx = firstX; tx < w; tx += tw) {
-      BlitMaskedPixels(canvas, x + tx, y + ty, image.colour, image.mask, 0, 0, std::min(tw, w - tx),
-                       rowHeight, inverted);
+      CopyOnce(canvas, image, x + tx, y + ty, std::min(tw, w - tx), rowHeight, inverted, hitMap,
+               marks, reference);
     }
-  }
-  if (hitMap != nullptr) {
-    MarkMask(*hitMap, image.mask, x, y, w, h, reference);
   }
 }
 
@@ -250,17 +275,21 @@ void MarkMask(HitMap& hitMap, const Surface& mask, int x, int y, int w, int h, u
     return;
   }
   for (int row = span.top; row < span.bottom; ++row) {
-    const auto maskRow = static_cast<int>((int64_t{row} - y) % mh);
-    const uint32_t* source = mask.row(maskRow);
+    const uint32_t* source = mask.row(static_cast<int>((int64_t{row} - y) % mh));
     uint32_t* entries = hitMap.data() + static_cast<std::size_t>(row) * kCanvasWidth;
+    // Runs that end at the mask's right edge, each a branch-free loop the
+    // compiler can vectorise: this runs over every opaque pixel of a page.
+    int cx = span.left;
     auto column = static_cast<int>((int64_t{span.left} - x) % mw);
-    for (int cx = span.left; cx < span.right; ++cx) {
-      if ((source[column] & 0xFF) == 0) {
-        entries[cx] = reference;
+    while (cx < span.right) {
+      const int run = std::min(mw - column, span.right - cx);
+      const uint32_t* from = source + column;
+      uint32_t* to = entries + cx;
+      for (int i = 0; i < run; ++i) {
+        to[i] = (from[i] & 0xFF) == 0 ? reference : to[i];
       }
-      if (++column == mw) {
-        column = 0;
-      }
+      cx += run;
+      column = 0;
     }
   }
 }

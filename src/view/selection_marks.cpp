@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kBand = 7;
 
+// The band is the window colour overlaid with an opaque hatch whose gaps are
+// white, so the hatch alone gives every pixel.
 void Band(const DrawTarget& target, int left, int top, int right, int bottom) {
-  FillRect(target.canvas, left, top, right, bottom, target.colours.window);
   HatchRect(target.canvas, left, top, right, bottom, kMarkColour, kWhite);
 }
 

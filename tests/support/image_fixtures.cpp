@@ -34,6 +34,7 @@ DecodedImage MakeDecodedImage(const Picture& picture) {
     }
   }
   image.age = kFreshAge;
+  UpdateOpacity(image);
   return image;
 }
 
