@@ -1,0 +1,108 @@
+#include "dialogs/text_dialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "dialogs/colour_choice.h"
+#include "dialogs/coordinate_group.h"
+#include "dialogs/dialog_context.h"
+#include "dialogs/item_dialog.h"
+#include "dialogs/rules/text_rules.h"
+#include "document/document.h"
+#include "resources/dialog_templates.h"
+
+namespace {
+
+class TextDialog : public QDialog {
+ public:
+  TextDialog(QWidget* owner, DialogContext& context);
+
+ protected:
+  void accept() override;
+
+ private:
+  void Measure();
+
+  DialogContext& context_;
+  DialogControls controls_;
+  CoordinateGroup coordinates_;
+  QLineEdit& text_;
+  QLineEdit& hue_;
+  FieldSpin* hueSpin_;
+  OwnerDrawnArea& swatch_;
+  QCheckBox& specifySize_;
+};
+
+TextDialog::TextDialog(QWidget* owner, DialogContext& context)
+    : QDialog(owner),
+      context_(context),
+      controls_(BuildItemDialog(*this, DialogText)),
+      coordinates_(controls_),
+      text_(RequiredControl<QLineEdit>(controls_, kIdText)),
+      hue_(RequiredControl<QLineEdit>(controls_, kIdHue)),
+      hueSpin_(new FieldSpin(hue_, RequiredControl<SpinArrows>(controls_, kIdImageSpin))),
+      swatch_(RequiredControl<OwnerDrawnArea>(controls_, kIdHueSwatch)),
+      specifySize_(RequiredControl<QCheckBox>(controls_, kIdSpecifySize)) {
+  const TextDialogOpening opening = OpenTextDialog(context_.data, context_.document.editItem);
+  text_.setText(ShownText(opening.text));
+  specifySize_.setChecked(opening.specifySize);
+  coordinates_.SetSize(opening.width, opening.height);
+  coordinates_.SetSizeEnabled(opening.specifySize);
+  coordinates_.SetPosition(opening.x, opening.y);
+  hueSpin_->SetValue(opening.hue);
+  hueSpin_->SetPosition(opening.lastHuePosition);
+
+  swatch_.SetPainter([this](QPainter& painter, const QRect& area) {
+    painter.fillRect(area, QColorFromColorRef(HueSwatchColour(hueSpin_->Position())));
+  });
+  // The swatch follows the hue as it is typed or stepped; a number out of
+  // the range leaves it on the last valid hue.
+  connect(&hue_, &QLineEdit::textChanged, this, [this] {
+    hueSpin_->ReadField();
+    swatch_.update();
+  });
+  connect(&text_, &QLineEdit::textChanged, this, [this] {
+    if (!specifySize_.isChecked()) {
+      Measure();
+    }
+  });
+  connect(&specifySize_, &QCheckBox::clicked, this, [this](bool checked) {
+    // Checked, the measured size is where a size of its own starts from.
+    coordinates_.SetSizeEnabled(checked);
+    if (!checked) {
+      Measure();
+    }
+  });
+}
+
+void TextDialog::Measure() {
+  const TextSize size = MeasureText(context_.data, StoredText(text_.text()));
+  coordinates_.SetSize(size.width, size.height);
+}
+
+void TextDialog::accept() {
+  TextDialogValues values;
+  values.text = StoredText(text_.text());
+  values.specifySize = specifySize_.isChecked();
+  values.x = coordinates_.X();
+  values.y = coordinates_.Y();
+  values.width = coordinates_.Width();
+  values.height = coordinates_.Height();
+  values.hue = FieldText(hue_);
+  values.lastHuePosition = hueSpin_->Position();
+  if (const std::optional<DialogMessage> refusal =
+          AcceptTextDialog(values, context_.document.editItem)) {
+    ShowRefusal(context_.runner, *this, *refusal);
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace
+
+int RunTextDialog(QWidget* owner, DialogContext& context) {
+  TextDialog dialog(owner, context);
+  return ExecItemDialog(context.runner, dialog);
+}
