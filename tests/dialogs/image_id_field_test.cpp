@@ -1,0 +1,247 @@
+#include <QTest>
+
+#include "dialog_fixture.h"
+#include "dialogs/button_dialog.h"
+#include "dialogs/image_dialogs.h"
+#include "dialogs/item_dialog.h"
+#include "resources/dialog_templates.h"
+#include "test_registry.h"
+
+Q_DECLARE_METATYPE(GumpItem)
+
+namespace {
+
+// Gump 60 is 40 x 30 and gump 61 5 x 6; 0 and 65535 exist, 1 and 62 do not.
+void AddGumps(DialogFixture& fixture) {
+  fixture.AddGump(0, 10, 11);
+  fixture.AddGump(60, 40, 30);
+  fixture.AddGump(61, 5, 6);
+  fixture.AddGump(65535, 12, 13);
+}
+
+GumpItem GumpImage(uint32_t id) {
+  GumpItem item;
+  item.type = ItemGumpPic;
+  item.imageId = id;
+  return item;
+}
+
+struct Shown {
+  QString id;
+  QString hiddenCopy;
+  QString width;
+  QString height;
+
+  bool operator==(const Shown&) const = default;
+};
+
+Shown GumpEntry(QDialog& dialog) {
+  return {Text(dialog, kIdGumpImage), Text(dialog, kIdGumpImageCopy), Text(dialog, kIdWidth),
+          Text(dialog, kIdHeight)};
+}
+
+char* toString(const Shown& shown) {
+  return QTest::toString(QStringLiteral("id %1, hidden %2, size %3 x %4")
+                             .arg(shown.id, shown.hiddenCopy, shown.width, shown.height));
+}
+
+}  // namespace
+
+class ImageIdFieldTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void numberAboveTheLastIdTurnsBackAtOnce() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    std::vector<Shown> seen;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Paste(dialog, kIdGumpImage, "70000");
+      seen.push_back(GumpEntry(dialog));
+      // Typed key by key, the last valid id is the one typed on the way.
+      Retype(dialog, kIdGumpImage, "70000");
+      seen.push_back(GumpEntry(dialog));
+      return PressCancel(dialog);
+    });
+    RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0], (Shown{"60", "60", "40", "30"}));
+    QCOMPARE(seen[1], (Shown{"7000", "7000", "40", "30"}));
+  }
+
+  void typingNeitherChecksTheImageNorChangesTheSize() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    Shown seen;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdGumpImage, "62");
+      seen = GumpEntry(dialog);
+      return PressCancel(dialog);
+    });
+    RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(seen, (Shown{"62", "62", "40", "30"}));
+    QVERIFY(fixture.runner.messages.empty());
+  }
+
+  void emptiedFieldKeepsTheLastValidIdForTheNextStep() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    std::vector<Shown> seen;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdGumpImage, "");
+      seen.push_back(GumpEntry(dialog));
+      ClickSpin(dialog, kIdImageSpin, 1);
+      seen.push_back(GumpEntry(dialog));
+      return PressCancel(dialog);
+    });
+    RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0], (Shown{"", "60", "40", "30"}));
+    QCOMPARE(seen[1], (Shown{"61", "61", "5", "6"}));
+  }
+
+  void emptiedFieldReadsAsZeroOnOk() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdGumpImage, "");
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
+    QCOMPARE(fixture.document.editItem.imageId, 0u);
+    QCOMPARE(fixture.document.editItem.width, 10);
+    QCOMPARE(fixture.document.editItem.height, 11);
+  }
+
+  void spinStepsModuloTheIdRangeOntoAnyId_data() {
+    QTest::addColumn<uint32_t>("start");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("down from 0") << 0u << -1 << "65535"
+                                 << "12"
+                                 << "13";
+    QTest::newRow("up from 65535") << 65535u << 1 << "0"
+                                   << "10"
+                                   << "11";
+    QTest::newRow("onto an id without an image") << 0u << 1 << "1"
+                                                 << "0"
+                                                 << "0";
+    QTest::newRow("from an id without an image") << 62u << -1 << "61"
+                                                 << "5"
+                                                 << "6";
+  }
+
+  void spinStepsModuloTheIdRangeOntoAnyId() {
+    QFETCH(uint32_t, start);
+    QFETCH(int, direction);
+    QFETCH(QString, id);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(start);
+    Shown seen;
+    bool sizeEnabled = true;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      ClickSpin(dialog, kIdImageSpin, direction);
+      seen = GumpEntry(dialog);
+      sizeEnabled = Enabled(dialog, kIdWidth) || Enabled(dialog, kIdHeight);
+      return PressCancel(dialog);
+    });
+    RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(seen, (Shown{id, id, width, height}));
+    QVERIFY(!sizeEnabled);
+  }
+
+  void browsePreselectsAnExistingIdAndTakesThePickedOne_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int32_t>("answer");
+    QTest::addColumn<int32_t>("preselected");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("existing id, picked another") << "61" << 0 << 61 << "0"
+                                                 << "10"
+                                                 << "11";
+    QTest::newRow("id without an image, picked") << "62" << 65535 << -1 << "65535"
+                                                 << "12"
+                                                 << "13";
+    QTest::newRow("emptied field reads as 0") << "" << 61 << 0 << "61"
+                                              << "5"
+                                              << "6";
+    // Typing alone never moves Width and Height.
+    QTest::newRow("cancelled") << "61" << -1 << 61 << "61"
+                               << "40"
+                               << "30";
+  }
+
+  void browsePreselectsAnExistingIdAndTakesThePickedOne() {
+    QFETCH(QString, typed);
+    QFETCH(int32_t, answer);
+    QFETCH(int32_t, preselected);
+    QFETCH(QString, id);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    fixture.picker.answers.push_back(answer);
+    Shown seen;
+    QDialog* shownOver = nullptr;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdGumpImage, typed);
+      Click(dialog, kIdBrowse);
+      seen = GumpEntry(dialog);
+      shownOver = &dialog;
+      return PressCancel(dialog);
+    });
+    RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(fixture.picker.openings.size(), std::size_t{1});
+    QVERIFY(fixture.picker.openings[0].kind == PickerKind::Gump);
+    QCOMPARE(fixture.picker.openings[0].preselected, preselected);
+    QVERIFY(fixture.picker.openings[0].owner == shownOver);
+    QCOMPARE(fixture.context.pickerImageId, answer);
+    QCOMPARE(seen, (Shown{id, id, width, height}));
+  }
+
+  void buttonSizeFollowsTheUpStateOnly() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    GumpItem button;
+    button.type = ItemPushButton;
+    button.imageId = 60;
+    button.downImageId = 60;
+    fixture.document.editItem = button;
+    fixture.picker.answers = {0, 0};
+    std::vector<QString> sizes;
+    auto size = [&](QDialog& dialog) {
+      sizes.push_back(Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight));
+    };
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      size(dialog);
+      ClickSpin(dialog, kIdDownSpin, 1);
+      Click(dialog, kIdDownBrowse);
+      size(dialog);
+      ClickSpin(dialog, kIdUpSpin, 1);
+      size(dialog);
+      Click(dialog, kIdUpBrowse);
+      size(dialog);
+      return PressCancel(dialog);
+    });
+    RunButtonDialog(nullptr, fixture.context, fixture.picker.Hook());
+    QCOMPARE(sizes, (std::vector<QString>{"40x30", "40x30", "5x6", "10x11"}));
+    QCOMPARE(fixture.picker.openings.size(), std::size_t{2});
+    QCOMPARE(fixture.picker.openings[0].preselected, 61);  // the down state after its step
+    QCOMPARE(fixture.picker.openings[1].preselected, 61);
+  }
+};
+
+static const RegisterTest<ImageIdFieldTest> registered("ImageIdFieldTest");
+
+#include "image_id_field_test.moc"

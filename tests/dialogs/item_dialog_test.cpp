@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QTest>
+
+#include "dialog_fixture.h"
+#include "dialogs/item_dialog.h"
+#include "resources/dialog_templates.h"
+#include "test_registry.h"
+
+Q_DECLARE_METATYPE(GumpItem)
+
+namespace {
+
+// An item every dialog accepts as it opens: its images exist, a text has text.
+GumpItem Acceptable(ItemType type) {
+  GumpItem item;
+  item.type = type;
+  item.x = 4;
+  item.y = 5;
+  item.imageId = type == ItemResizePic ? 5100 : 60;
+  item.downImageId = 60;
+  item.text = type == ItemText || type == ItemSizedText ? "AB" : "";
+  item.name = type == ItemPushButton ? "ID_OK" : "";
+  item.param = type == ItemPushButton ? 3 : 0;
+  return item;
+}
+
+void AddImages(DialogFixture& fixture) {
+  fixture.AddGump(60, 40, 30);
+  fixture.AddArt(60, 44, 44);
+  for (uint32_t id = 5100; id <= 5108; ++id) {
+    fixture.AddGump(id, 8, 8);
+  }
+}
+
+void ShowActive(QDialog& dialog) {
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+  }
+  dialog.show();
+  if (!QTest::qWaitForWindowActive(&dialog)) {
+    qWarning("the dialog did not become active");
+  }
+}
+
+}  // namespace
+
+class ItemDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyDialogKeepsTheConventions_data() {
+    QTest::addColumn<GumpItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text") << Acceptable(ItemText) << "Text Properties";
+    QTest::newRow("sized text") << Acceptable(ItemSizedText) << "Text Properties";
+    QTest::newRow("gump image") << Acceptable(ItemGumpPic) << "Gump Image Properties";
+    QTest::newRow("tile image") << Acceptable(ItemTilePic) << "Tile Image Properties";
+    QTest::newRow("resize image") << Acceptable(ItemResizePic) << "Resize Image Properties";
+    QTest::newRow("push button") << Acceptable(ItemPushButton) << "Button Properties";
+    QTest::newRow("page button") << Acceptable(ItemPageButton) << "Button Properties";
+  }
+
+  // A small caption without a close box, the focus in X, Esc leaving the
+  // item as it was whatever was typed, Enter in X pressing OK.
+  void everyDialogKeepsTheConventions() {
+    QFETCH(GumpItem, item);
+    QFETCH(QString, title);
+    DialogFixture fixture;
+    AddImages(fixture);
+    fixture.document.editItem = item;
+    fixture.document.editButtonName = item.name;
+    fixture.document.editButtonCode = item.param;
+    QString shownTitle;
+    Qt::WindowFlags flags;
+    bool focusAtX = false;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      shownTitle = dialog.windowTitle();
+      flags = dialog.windowFlags();
+      ShowActive(dialog);
+      focusAtX = QApplication::focusWidget() == &Control<QLineEdit>(dialog, kIdX);
+      Type(Control<QLineEdit>(dialog, kIdX), "9");
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      return dialog.result();
+    });
+    QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogCancel);
+    QCOMPARE(fixture.document.editItem, item);
+    QCOMPARE(shownTitle, title);
+    QVERIFY(flags.testFlag(Qt::Tool));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(focusAtX);
+
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      ShowActive(dialog);
+      Retype(dialog, kIdX, "40");
+      QTest::keyClick(&Control<QLineEdit>(dialog, kIdX), Qt::Key_Return);
+      return dialog.result();
+    });
+    QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
+    QCOMPARE(fixture.document.editItem.x, 40);
+    QVERIFY(fixture.runner.messages.empty());
+  }
+
+  void itemWithoutADialogOpensNothing() {
+    DialogFixture fixture;
+    fixture.document.editItem.type = ItemNone;
+    QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), 0);
+    QCOMPARE(fixture.runner.unscripted, 0);
+  }
+};
+
+static const RegisterTest<ItemDialogTest> registered("ItemDialogTest");
+
+#include "item_dialog_test.moc"

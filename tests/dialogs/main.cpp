@@ -1,0 +1,37 @@
+#include <cstring>
+#include <vector>
+
+#include <QApplication>
+#include <QTest>
+
+#include "test_registry.h"
+
+std::vector<TestEntry>& TestRegistry() {
+  static std::vector<TestEntry> registry;
+  return registry;
+}
+
+// Usage: morvane_dialogs_tests [TestClass [Qt Test arguments]]
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+  std::vector<char*> arguments = {argv[0]};
+  for (int i = only != nullptr ? 2 : 1; i < argc; ++i) {
+    arguments.push_back(argv[i]);
+  }
+  int failures = 0;
+  bool found = false;
+  for (const TestEntry& entry : TestRegistry()) {
+    if (only != nullptr && std::strcmp(only, entry.name) != 0) {
+      continue;
+    }
+    found = true;
+    std::unique_ptr<QObject> test = entry.make();
+    failures += QTest::qExec(test.get(), static_cast<int>(arguments.size()), arguments.data());
+  }
+  if (!found) {
+    qCritical("no test class named %s", only);
+    return 1;
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,262 @@
+#include <QCheckBox>
+#include <QTest>
+
+#include "data/font_atlas.h"
+#include "dialog_fixture.h"
+#include "dialogs/colour_choice.h"
+#include "dialogs/item_dialog.h"
+#include "dialogs/text_dialog.h"
+#include "resources/dialog_templates.h"
+#include "resources/template_builder.h"
+#include "test_registry.h"
+
+namespace {
+
+GumpItem TextItem(const std::string& text, int32_t hue = 0) {
+  GumpItem item;
+  item.type = ItemText;
+  item.text = text;
+  item.param = hue;
+  return item;
+}
+
+QString Size(QDialog& dialog) {
+  return Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight);
+}
+
+QRgb SwatchColour(QDialog& dialog) {
+  auto& swatch = Control<OwnerDrawnArea>(dialog, kIdHueSwatch);
+  const QImage painted = swatch.grab().toImage();
+  return painted.pixel(painted.width() / 2, painted.height() / 2);
+}
+
+QRgb HueColour(int hue) {
+  return QColorFromColorRef(textHues[static_cast<std::size_t>(hue)]).rgb();
+}
+
+}  // namespace
+
+class TextDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void emptyTextIsRefusedAndTheDialogStaysAsItWas() {
+    DialogFixture fixture;
+    fixture.document.editItem.type = ItemText;
+    int firstResult = -1;
+    QString xAfterRefusal;
+    const QDialog* dialogShown = nullptr;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      dialogShown = &dialog;
+      Retype(dialog, kIdX, "12");
+      firstResult = PressOk(dialog);
+      xAfterRefusal = Text(dialog, kIdX);
+      Type(Control<QLineEdit>(dialog, kIdText), "Hi");
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+
+    QCOMPARE(firstResult, 0);
+    QCOMPARE(xAfterRefusal, QStringLiteral("12"));
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
+    const ScriptedRunner::Message& message = fixture.runner.messages[0];
+    QCOMPARE(message.title, QStringLiteral("Text Properties"));
+    QCOMPARE(message.text, QStringLiteral("Text field is empty !"));
+    QCOMPARE(message.icon, QMessageBox::NoIcon);
+    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(message.owner == dialogShown);
+    QCOMPARE(fixture.document.editItem.text, std::string("Hi"));
+    QCOMPARE(fixture.document.editItem.x, 12);
+  }
+
+  void typedTextIsMeasuredAtOnceAndKeptAsItsSize() {
+    DialogFixture fixture;
+    fixture.document.editItem.type = ItemText;
+    std::vector<QString> sizes;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      auto& text = Control<QLineEdit>(dialog, kIdText);
+      sizes.push_back(Size(dialog));
+      Type(text, "A");
+      sizes.push_back(Size(dialog));
+      Type(text, "\u00e9");
+      sizes.push_back(Size(dialog));
+      QTest::keyClick(&text, Qt::Key_Backspace);
+      sizes.push_back(Size(dialog));
+      Type(text, " ");
+      sizes.push_back(Size(dialog));
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(sizes, (std::vector<QString>{"0x0", "8x9", "19x12", "8x9", "12x9"}));
+    const GumpItem& item = fixture.document.editItem;
+    QCOMPARE(item.type, ItemText);
+    QCOMPARE(item.width, 12);
+    QCOMPARE(item.height, 9);
+  }
+
+  void specifySizeKeepsTheMeasuredSizeAndUncheckingMeasuresAgain() {
+    DialogFixture fixture;
+    fixture.document.editItem = TextItem("AB");
+    std::vector<QString> sizes;
+    std::vector<bool> enabled;
+    auto look = [&](QDialog& dialog) {
+      sizes.push_back(Size(dialog));
+      enabled.push_back(Enabled(dialog, kIdWidth) && Enabled(dialog, kIdHeight) &&
+                        Enabled(dialog, kIdWidthSpin) && Enabled(dialog, kIdHeightSpin));
+    };
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      look(dialog);
+      Click(dialog, kIdSpecifySize);
+      look(dialog);
+      Retype(dialog, kIdWidth, "100");
+      Type(Control<QLineEdit>(dialog, kIdText), "A");  // a sized text keeps its size
+      look(dialog);
+      Click(dialog, kIdSpecifySize);
+      look(dialog);
+      Click(dialog, kIdSpecifySize);
+      Retype(dialog, kIdHeight, "70");
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(sizes, (std::vector<QString>{"16x9", "16x9", "100x9", "24x9"}));
+    QCOMPARE(enabled, (std::vector<bool>{false, true, true, false}));
+    const GumpItem& item = fixture.document.editItem;
+    QCOMPARE(item.type, ItemSizedText);
+    QCOMPARE(item.width, 24);
+    QCOMPARE(item.height, 70);
+  }
+
+  void storedItemOpensAsItWasSaved_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("sized text") << int{ItemSizedText} << true << "300x40";
+    // A plain text shows its measured size, not what it stored.
+    QTest::newRow("plain text") << int{ItemText} << false << "16x9";
+  }
+
+  void storedItemOpensAsItWasSaved() {
+    QFETCH(int, type);
+    QFETCH(bool, checked);
+    QFETCH(QString, size);
+    DialogFixture fixture;
+    GumpItem item = TextItem("AB", 42);
+    item.type = static_cast<ItemType>(type);
+    item.x = -5;
+    item.y = 700;
+    item.width = 300;
+    item.height = 40;
+    fixture.document.editItem = item;
+    bool shownChecked = !checked;
+    bool sizeEnabled = !checked;
+    QStringList shown;
+    bool focusAtX = false;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      shownChecked = Control<QCheckBox>(dialog, kIdSpecifySize).isChecked();
+      sizeEnabled = Enabled(dialog, kIdWidth);
+      shown = {Size(dialog), Text(dialog, kIdX), Text(dialog, kIdY), Text(dialog, kIdHue),
+               Text(dialog, kIdText)};
+      focusAtX = dialog.focusWidget() == &Control<QLineEdit>(dialog, kIdX);
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(shownChecked, checked);
+    QCOMPARE(sizeEnabled, checked);
+    QCOMPARE(shown, (QStringList{size, "-5", "700", "42", "AB"}));
+    QVERIFY(focusAtX);
+    GumpItem expected = item;
+    if (!checked) {
+      expected.width = 16;
+      expected.height = 9;
+    }
+    QCOMPARE(fixture.document.editItem, expected);
+  }
+
+  void hueSpinWrapsAndTheSwatchShowsTheHueItLeadsTo_data() {
+    QTest::addColumn<int>("hue");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up from 100") << 100 << 1 << 0;
+    QTest::newRow("down from 0") << 0 << -1 << 100;
+    QTest::newRow("up from 41") << 41 << 1 << 42;
+  }
+
+  void hueSpinWrapsAndTheSwatchShowsTheHueItLeadsTo() {
+    QFETCH(int, hue);
+    QFETCH(int, direction);
+    QFETCH(int, after);
+    DialogFixture fixture;
+    fixture.document.editItem = TextItem("A", hue);
+    QRgb before = 0;
+    QRgb stepped = 0;
+    QString field;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      before = SwatchColour(dialog);
+      ClickSpin(dialog, kIdImageSpin, direction);
+      stepped = SwatchColour(dialog);
+      field = Text(dialog, kIdHue);
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(before, HueColour(hue));
+    QCOMPARE(stepped, HueColour(after));
+    QCOMPARE(field, QString::number(after));
+    QCOMPARE(fixture.document.editItem.param, after);
+  }
+
+  void hueOutOfRangeKeepsTheLastValidHue() {
+    DialogFixture fixture;
+    fixture.document.editItem = TextItem("A", 7);
+    QRgb pasted = 0;
+    QRgb typed = 0;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Paste(dialog, kIdHue, "150");
+      pasted = SwatchColour(dialog);
+      Retype(dialog, kIdHue, "230");  // passes through 23 on its way
+      typed = SwatchColour(dialog);
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(pasted, HueColour(7));
+    QCOMPARE(typed, HueColour(23));
+    QCOMPARE(fixture.document.editItem.param, 23);
+  }
+
+  void typedTextIsStoredInWindows1252AndShownBack() {
+    DialogFixture fixture;
+    fixture.document.editItem = TextItem("\xE9t\xE9");
+    QString shown;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      shown = Text(dialog, kIdText);
+      Retype(dialog, kIdText, QString::fromUtf8("é€ł"));
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
+    QCOMPARE(shown, QString::fromUtf8("été"));
+    const GumpItem& item = fixture.document.editItem;
+    QCOMPARE(item.text, std::string("\xE9\x80?"));
+    QCOMPARE(item.width, static_cast<int32_t>(11 + 3 + kLetterWidth));
+    QCOMPARE(item.height, 12);
+  }
+
+  void cancelAfterARefusedOkLeavesTheItemAsItWas() {
+    DialogFixture fixture;
+    GumpItem item = TextItem("Old", 3);
+    item.x = 10;
+    fixture.document.editItem = item;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdText, "");
+      Retype(dialog, kIdX, "99");
+      PressOk(dialog);
+      Retype(dialog, kIdText, "New");
+      return PressCancel(dialog);
+    });
+    QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogCancel);
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
+    QCOMPARE(fixture.document.editItem, item);
+  }
+};
+
+static const RegisterTest<TextDialogTest> registered("TextDialogTest");
+
+#include "text_dialog_test.moc"
