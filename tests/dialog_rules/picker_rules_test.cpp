@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "raster/colour.h"
+#include "support/image_fixtures.h"
+
 namespace {
 
 TEST(PickerLines, ShowTheIdInHexAndDecimalMarkingPatches) {
@@ -35,6 +40,54 @@ TEST(PickerSelection, OkGivesTheSelectedIdOrMinusOne) {
   EXPECT_EQ(PickerResult(ids, -1), -1);
   EXPECT_EQ(PickerResult(ids, 3), -1);
   EXPECT_EQ(PickerResult({}, -1), -1);
+}
+
+// The preview area as rows of picture characters: '-' the background, any
+// other character its picture colour.
+Picture PreviewRows(const Surface& area, uint32_t background) {
+  Picture rows;
+  for (int y = 0; y < area.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < area.width(); ++x) {
+      const uint32_t pixel = area.at(x, y);
+      char shown = '?';
+      if (pixel == background) {
+        shown = '-';
+      } else {
+        for (const auto& [c, colour] : PictureColours()) {
+          if (colour == pixel) {
+            shown = c;
+          }
+        }
+      }
+      row += shown;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+constexpr uint32_t kBackgroundRef = 0x00302010;
+constexpr uint32_t kBackground = ColourFromColorRef(kBackgroundRef);
+
+TEST(PickerPreview, DrawsTheImageInTheTopLeftCornerThroughItsMask) {
+  const DecodedImage image = MakeDecodedImage({"r.", ".g"});
+  Surface area(4, 3, 0x777777);
+  DrawPickerPreview(area, &image, kBackgroundRef);
+  EXPECT_EQ(PreviewRows(area, kBackground), (Picture{"r---", "-g--", "----"}));
+}
+
+TEST(PickerPreview, ShowsOnlyTheTopLeftPartOfALargerImage) {
+  const DecodedImage image = MakeDecodedImage({"rg.b", "yc.m", "1234"});
+  Surface area(3, 2);
+  DrawPickerPreview(area, &image, kBackgroundRef);
+  EXPECT_EQ(PreviewRows(area, kBackground), (Picture{"rg-", "yc-"}));
+}
+
+TEST(PickerPreview, NoImageLeavesThePlainBackground) {
+  Surface area(3, 2, 0x777777);
+  DrawPickerPreview(area, nullptr, kBackgroundRef);
+  EXPECT_EQ(PreviewRows(area, kBackground), (Picture{"---", "---"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "raster/colour.h"
+#include "raster/raster_ops.h"
+
 std::vector<uint32_t> PickerIds(const ImageIndex& index) {
   std::vector<uint32_t> ids;
   for (std::size_t id = 0; id < index.size(); ++id) {
@@ -37,4 +40,14 @@ int32_t PickerResult(const std::vector<uint32_t>& ids, int selectedRow) {
     return -1;
   }
   return static_cast<int32_t>(ids[static_cast<std::size_t>(selectedRow)]);
+}
+
+void DrawPickerPreview(Surface& area, const DecodedImage* image, uint32_t backgroundColorRef) {
+  area.Fill(ColourFromColorRef(backgroundColorRef));
+  if (image == nullptr) {
+    return;
+  }
+  const int width = std::min(area.width(), image->colour.width());
+  const int height = std::min(area.height(), image->colour.height());
+  BlitMaskedPixels(area, 0, 0, image->colour, image->mask, 0, 0, width, height, false);
 }
