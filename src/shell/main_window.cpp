@@ -15,7 +15,10 @@
 
 #include "data/image_caches.h"
 #include "dialogs/colour_choice.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/image_picker.h"
+#include "dialogs/item_dialog.h"
 #include "document/script_export.h"
 #include "resources/menus.h"
 #include "shell/about_box.h"
@@ -178,9 +181,50 @@ void MainWindow::RunCommand(int id) {
   }
 }
 
-void MainWindow::InsertItem(ItemType) {}
+void MainWindow::InsertItem(ItemType type) {
+  document_.editItem = GumpItem{};
+  document_.editItem.type = type;
+  if (type == ItemPushButton) {
+    document_.editButtonName.clear();
+    document_.editButtonCode = 0;
+  }
+  if (RunEditItemDialog() != kItemDialogOk) {
+    return;
+  }
+  // A page already holding as many items as the hit map can tell apart
+  // takes no more; the dialog has closed and nothing is said.
+  AppendItem(document_.currentPage(), document_.editItem);
+  Refresh();
+}
 
-void MainWindow::EditSelectedItem() {}
+void MainWindow::EditSelectedItem() {
+  GumpPage& page = document_.currentPage();
+  const int index = FirstSelected(page);
+  if (index < 0) {
+    return;
+  }
+  const GumpItem& item = page[static_cast<uint32_t>(index)];
+  document_.editItem = item;
+  // The identifier the button holds is free for it to keep; a page button
+  // holds none.
+  if (item.type == ItemPushButton) {
+    document_.editButtonName = item.name;
+    document_.editButtonCode = item.param;
+  } else if (item.type == ItemPageButton) {
+    document_.editButtonName.clear();
+    document_.editButtonCode = 0;
+  }
+  if (RunEditItemDialog() != kItemDialogOk) {
+    return;
+  }
+  page[static_cast<uint32_t>(index)] = document_.editItem;
+  Refresh();
+}
+
+int MainWindow::RunEditItemDialog() {
+  DialogContext context{data_, document_, view_->state(), runner_};
+  return RunItemDialog(this, context, RunImagePicker);
+}
 
 void MainWindow::UpdatePageMenu() {
   showBackground_->setChecked(document_.showBackground != 0);

@@ -56,16 +56,16 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
-  // Insert and Properties hand editItem to the property dialog of its type.
-  // Those dialogs come later; until then the commands open nothing.
-  virtual void InsertItem(ItemType type);
-  virtual void EditSelectedItem();
-
  private:
   int64_t Send(const ViewRequest& request);
   void Refresh();
   void OnViewNotification(ViewWidget* from, uint32_t message, uint32_t lParam);
   void ShowItemMenu(uint32_t point);
+  // Insert and Properties hand editItem to the property dialog of its type
+  // and take it back into the current page when the dialog ends with OK.
+  void InsertItem(ItemType type);
+  void EditSelectedItem();
+  int RunEditItemDialog();
   void UpdatePageMenu();
   void SwitchPage(int number);
   void ToggleBackground();
