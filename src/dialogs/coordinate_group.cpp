@@ -11,7 +11,8 @@ FieldSpin::FieldSpin(QLineEdit& field, SpinArrows& arrows)
       field_(field),
       arrows_(arrows),
       range_{arrows.Range().low, arrows.Range().high},
-      // Where the platform's arrows start before anything is shown.
+      // Until the field shows a number in the range, steps start from 0 or
+      // the end of the range nearest to it.
       last_(std::clamp(0, range_.low, range_.high)) {
   connect(&arrows, &SpinArrows::stepped, this, [this](int delta) { Step(delta); });
 }

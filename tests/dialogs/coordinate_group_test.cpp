@@ -72,6 +72,30 @@ class CoordinateGroupTest : public QObject {
     RunItemDialog(nullptr, fixture.context, fixture.picker.Hook());
     QCOMPARE(after, shown);
   }
+
+  // Typing is never clamped and never moves the spin: a step after a number
+  // out of range starts from what the spin last wrote. An emptied field reads 0.
+  void typedNumbersAreKeptAsTyped() {
+    DialogFixture fixture;
+    fixture.AddGump(0, 10, 11);
+    fixture.document.editItem = Item(ItemGumpPic, 5, 7);
+    QStringList stepped;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      Retype(dialog, kIdX, "40000");
+      ClickSpin(dialog, kIdXSpin, 1);
+      stepped << Text(dialog, kIdX);
+      Retype(dialog, kIdX, "");
+      ClickSpin(dialog, kIdXSpin, 1);
+      stepped << Text(dialog, kIdX);
+      Retype(dialog, kIdX, "40000");
+      Retype(dialog, kIdY, "");
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
+    QCOMPARE(stepped, (QStringList{"6", "7"}));
+    QCOMPARE(fixture.document.editItem.x, 40000);
+    QCOMPARE(fixture.document.editItem.y, 0);
+  }
 };
 
 static const RegisterTest<CoordinateGroupTest> registered("CoordinateGroupTest");
