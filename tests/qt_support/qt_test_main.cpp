@@ -12,7 +12,7 @@ std::vector<TestEntry>& TestRegistry() {
   return registry;
 }
 
-// Usage: morvane_shell_tests [TestClass [Qt Test arguments]]
+// Usage: <test program> [TestClass [Qt Test arguments]]
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // Qt's own dialogs remember folders and colours in the user's settings;
