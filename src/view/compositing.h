@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "raster/raster_ops.h"
+#include "view/hit_map.h"
 #include "view/view_state.h"
 
 struct ClientData;
@@ -33,15 +34,3 @@ void BlitMasked(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Co
 // ones cut to fit, and marks it as BlitMasked does.
 void BlitTiled(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
                bool inverted, HitMap* hitMap, uint32_t reference);
-
-// Writes the reference wherever the mask, repeated from (x, y), is opaque.
-// The one way images enter the hit map.
-void MarkMask(HitMap& hitMap, const Surface& mask, Coord x, Coord y, Coord w, Coord h,
-              uint32_t reference);
-void MarkRect(HitMap& hitMap, Coord x, Coord y, Coord w, Coord h, uint32_t reference);
-
-// The hit-map entry at a canvas point; NoItem outside the canvas.
-uint32_t HitTestAt(const HitMap& hitMap, Coord x, Coord y);
-
-// A canvas-sized hit map holding NoItem everywhere.
-HitMap MakeHitMap();

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "document/document.h"
-#include "view/compositing.h"
 #include "view/guides.h"
+#include "view/hit_map.h"
 #include "view/presentation.h"
 
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 // The band is the window colour overlaid with an opaque hatch whose gaps are
 // white, so the hatch alone gives every pixel.
-void Band(const DrawTarget& target, Coord left, Coord top, Coord right, Coord bottom) {
-  HatchRect(target.canvas, left, top, right, bottom, kMarkColour, kWhite);
+void Band(Surface& canvas, Coord left, Coord top, Coord right, Coord bottom) {
+  HatchRect(canvas, left, top, right, bottom, kMarkColour, kWhite);
 }
 
 void OutlinedHandle(Surface& canvas, Coord left, Coord top, const SystemColours& colours) {
@@ -21,16 +21,16 @@ void OutlinedHandle(Surface& canvas, Coord left, Coord top, const SystemColours&
   FillRect(canvas, left + kMarkWidth - 1, top, left + kMarkWidth, top + kMarkWidth, kMarkColour);
 }
 
-void DrawMarks(const DrawTarget& target, const GumpItem& item, uint32_t index, Coord originX,
-               Coord originY, HitMap* hitMap) {
+void DrawMarks(Surface& canvas, const SystemColours& colours, const GumpItem& item, uint32_t index,
+               Coord originX, Coord originY, HitMap* hitMap) {
   const Coord x = item.x + originX;
   const Coord y = item.y + originY;
   const Coord w = item.width;
   const Coord h = item.height;
-  Band(target, x - kMarkWidth, y - kMarkWidth, x + w + kMarkWidth, y);
-  Band(target, x - kMarkWidth, y + h, x + w + kMarkWidth, y + h + kMarkWidth);
-  Band(target, x - kMarkWidth, y, x, y + h);
-  Band(target, x + w, y, x + w + kMarkWidth, y + h);
+  Band(canvas, x - kMarkWidth, y - kMarkWidth, x + w + kMarkWidth, y);
+  Band(canvas, x - kMarkWidth, y + h, x + w + kMarkWidth, y + h + kMarkWidth);
+  Band(canvas, x - kMarkWidth, y, x, y + h);
+  Band(canvas, x + w, y, x + w + kMarkWidth, y + h);
 
   const Coord mx = x + w / 2 - kHandleCentring;
   const Coord my = y + h / 2 - kHandleCentring;
@@ -51,11 +51,11 @@ void DrawMarks(const DrawTarget& target, const GumpItem& item, uint32_t index, C
   const bool live = IsResizable(item.type);
   for (const Handle& handle : handles) {
     if (!live) {
-      OutlinedHandle(target.canvas, handle.left, handle.top, target.colours);
+      OutlinedHandle(canvas, handle.left, handle.top, colours);
       continue;
     }
-    FillRect(target.canvas, handle.left, handle.top, handle.left + kMarkWidth,
-             handle.top + kMarkWidth, target.colours.highlight);
+    FillRect(canvas, handle.left, handle.top, handle.left + kMarkWidth, handle.top + kMarkWidth,
+             colours.highlight);
     if (hitMap != nullptr) {
       MarkRect(*hitMap, handle.left, handle.top, kMarkWidth, kMarkWidth, index | handle.code);
     }
@@ -68,13 +68,13 @@ bool IsResizable(int32_t type) {
   return type == ItemResizePic || type == ItemSizedText;
 }
 
-void DrawSelectionMarks(const DrawTarget& target, const GumpPage& page, Coord originX,
-                        Coord originY, HitMap* hitMap) {
+void DrawSelectionMarks(Surface& canvas, const SystemColours& colours, const GumpPage& page,
+                        Coord originX, Coord originY, HitMap* hitMap) {
   const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
     const GumpItem& item = page[index];
     if (item.selected != 0) {
-      DrawMarks(target, item, index, originX, originY, hitMap);
+      DrawMarks(canvas, colours, item, index, originX, originY, hitMap);
     }
   }
 }

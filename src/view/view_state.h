@@ -6,23 +6,12 @@
 
 #include "raster/surface.h"
 #include "raster/system_colours.h"
+#include "view/hit_map.h"
 #include "view/view_geometry.h"
 #include "view/view_host.h"
 
 struct ClientData;
 class GumpPage;
-
-// Hit-map values: an item index in bits 0-11, a handle's edges in bits 12-15.
-inline constexpr uint32_t NoItem = 0xFFFF;
-inline constexpr uint32_t HandleTop = 0x1000;
-inline constexpr uint32_t HandleLeft = 0x2000;
-inline constexpr uint32_t HandleRight = 0x4000;
-inline constexpr uint32_t HandleBottom = 0x8000;
-inline constexpr uint32_t kHandleBits = 0xF000;
-inline constexpr uint32_t kItemIndexBits = 0x0FFF;
-
-// One entry per canvas pixel, row-major: the topmost item of the edited page there.
-using HitMap = std::vector<uint32_t>;
 
 // What the left button is doing, from its press to its release.
 enum class DragState : uint8_t {

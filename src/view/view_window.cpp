@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "view/compositing.h"
+#include "view/hit_map.h"
 #include "view/presentation.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/document.h"
+#include "one_item_page.h"
 #include "raster/colour.h"
 #include "support/image_fixtures.h"
 #include "support/item_builders.h"
@@ -308,10 +309,7 @@ TEST_F(FrameCompositing, ExtremePositionsAndSizesDrawWhatReachesTheCanvas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GumpPage page;
-    InitPage(page);
-    AppendItem(page, c.item);
-    view_.editedPage = &page;
-    ComposePage(view_);
+    ComposeOneItem(view_, page, c.item);
     for (const Probe& p : c.probes) {
       const int w = static_cast<int>(p.canvas[0].size());
       const int h = static_cast<int>(p.canvas.size());

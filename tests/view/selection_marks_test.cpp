@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "document/document.h"
+#include "one_item_page.h"
 #include "support/image_fixtures.h"
 #include "support/item_builders.h"
 
@@ -199,10 +200,7 @@ TEST_F(SelectionMarks, ExtremePositionsAndSizesMarkWhatReachesTheCanvas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GumpPage page;
-    InitPage(page);
-    AppendItem(page, c.item);
-    view_.editedPage = &page;
-    ComposePage(view_);
+    ComposeOneItem(view_, page, c.item);
     for (const Probe& p : c.probes) {
       EXPECT_EQ(Hit(p.x, p.y), p.expected) << p.x << "," << p.y;
     }
@@ -213,10 +211,7 @@ TEST_F(SelectionMarks, ExtremePositionsAndSizesMarkWhatReachesTheCanvas) {
   }
   // The hatched band of the wide frame runs on to the canvas's edge.
   GumpPage page;
-  InitPage(page);
-  AppendItem(page, Item(ItemGumpPic).At(50, 100).Size(kMax, 40).Image(1).Selected());
-  view_.editedPage = &page;
-  ComposePage(view_);
+  ComposeOneItem(view_, page, Item(ItemGumpPic).At(50, 100).Size(kMax, 40).Image(1).Selected());
   for (const int x : {1016, 1020, 1023}) {
     const bool hatch = (x % 8) == (95 % 8) || (x % 8) == 7 - (95 % 8);
     EXPECT_EQ(view_.canvas.at(x, 95), hatch ? kMarkColour : 0xFFFFFFU) << x;
