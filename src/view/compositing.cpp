@@ -132,6 +132,17 @@ void DrawOnce(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coor
   }
 }
 
+// Marks the area with the image's mask repeated over it. A mask without
+// transparent pixels marks the whole area, which a plain fill does faster.
+void MarkImage(HitMap& hitMap, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
+               uint32_t reference) {
+  if (image.opaque && !image.mask.empty()) {
+    MarkRect(hitMap, x, y, w, h, reference);
+  } else {
+    MarkMask(hitMap, image.mask, x, y, w, h, reference);
+  }
+}
+
 }  // namespace
 
 void ComposePage(ViewState& view) {
@@ -195,7 +206,7 @@ void BlitMasked(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Co
                 bool inverted, HitMap* hitMap, uint32_t reference) {
   DrawOnce(canvas, image, x, y, w, h, inverted);
   if (hitMap != nullptr) {
-    MarkMask(*hitMap, image.mask, x, y, w, h, reference);
+    MarkImage(*hitMap, image, x, y, w, h, reference);
   }
 }
 
@@ -224,6 +235,6 @@ void BlitTiled(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coo
     }
   }
   if (hitMap != nullptr) {
-    MarkMask(*hitMap, image.mask, x, y, w, h, reference);
+    MarkImage(*hitMap, image, x, y, w, h, reference);
   }
 }
