@@ -264,7 +264,7 @@ void MainWindow::MoveSelectedItem(int command) {
       target = int64_t{index} - 1;
       break;
     case kCmdLayerTop:
-      target = page.count;
+      target = page.size();
       break;
     default:
       target = 0;
@@ -289,7 +289,7 @@ void MainWindow::OnViewNotification(ViewWidget* from, uint32_t message, uint32_t
 void MainWindow::ShowItemMenu(uint32_t point) {
   const int64_t hit = Send(Request(GVM_HITTEST, nullptr, 0, point));
   GumpPage& page = document_.currentPage();
-  if (hit < 0 || hit >= page.count) {
+  if (hit < 0 || hit >= page.size()) {
     return;
   }
   GumpItem& item = page[static_cast<uint32_t>(hit)];
