@@ -99,6 +99,6 @@ std::string FormatGumpScript(const Document& document) {
   return out;
 }
 
-bool ExportGumpScript(const Document& document, const std::string& path) {
+FileWriteResult ExportGumpScript(const Document& document, const std::string& path) {
   return WriteFileReplacing(path, FormatGumpScript(document));
 }

@@ -217,11 +217,11 @@ TEST_F(ScriptFileTest, FailedWriteKeepsTheExistingFile) {
   rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ExportGumpScript(big, target.string());
+  const FileWriteResult written = ExportGumpScript(big, target.string());
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
 
-  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, FileWriteError::kWriteFailed);
   EXPECT_EQ(ReadFile(target), original);
   EXPECT_EQ(FilesInDirectory(), 1U) << "the partial temporary file is removed";
 }
