@@ -23,6 +23,7 @@
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"
 #include "shell/view_widget.h"
+#include "view/mouse_editing.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -281,6 +282,11 @@ void MainWindow::RemoveSelected() {
 
 void MainWindow::OnViewNotification(ViewWidget* from, uint32_t message, uint32_t lParam) {
   if (from != view_ || message != GVN_RBUTTONDOWN) {
+    return;
+  }
+  // The menu's commands reorder and remove items, and a left-button drag
+  // still holds its item by index: no menu until the drag is released.
+  if (LeftDragInProgress(view_->state())) {
     return;
   }
   ShowItemMenu(lParam);

@@ -277,6 +277,10 @@ void ReleaseBand(ViewState& view) {
 
 }  // namespace
 
+bool LeftDragInProgress(const ViewState& view) {
+  return view.viewMode == ViewMode::Editing && view.dragState != DragState::Idle;
+}
+
 ZoneHit ClassifyZone(const ViewState& view, int x, int y) {
   const int64_t width = view.clientWidth;
   const int64_t height = view.clientHeight;

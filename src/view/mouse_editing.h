@@ -13,6 +13,11 @@ void ViewMouseMove(ViewState& view, int x, int y);
 void ViewLeftButtonDown(ViewState& view, int x, int y, bool shift);
 void ViewLeftButtonUp(ViewState& view, int x, int y, bool shift);
 
+// True from a left press in the editing mode until its release. A drag
+// holds its item by index, so whoever reorders or removes items (the item
+// menu) waits until it ends.
+bool LeftDragInProgress(const ViewState& view);
+
 enum class PressZone : uint8_t { Nothing, TopRuler, LeftRuler, Canvas };
 
 // Where a press at client (x, y) lands. For the canvas, (canvasX, canvasY)

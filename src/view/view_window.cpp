@@ -100,12 +100,6 @@ void ViewRightButton(ViewState& view, bool down, int x, int y) {
   if (view.host == nullptr) {
     return;
   }
-  // The parent answers a right press with the item menu, whose commands
-  // reorder and remove items; a left-button drag holds an item by its index
-  // until its release.
-  if (view.viewMode == ViewMode::Editing && view.dragState != DragState::Idle) {
-    return;
-  }
   const int offset = Offset(view.viewMode);
   view.host->PostNotification(down ? GVN_RBUTTONDOWN : GVN_RBUTTONUP,
                               PackPoint(x - offset, y - offset));

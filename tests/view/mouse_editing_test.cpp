@@ -404,10 +404,9 @@ TEST_F(MouseEditing, RightButtonIsReportedOnTheRuler) {
   EXPECT_EQ(host_.notifications[0].lParam, 0xFFF40050U);
 }
 
-// The item menu answers the right button and may reorder or remove items;
-// a drag holds an item's index until its release, so while the left button
-// is down the right one is not reported at all.
-TEST_F(MouseEditing, RightButtonIsNotReportedWhileTheLeftButtonDrags) {
+// The right button is reported in every drag state; what the item menu
+// needs to know is whether a left-button drag still holds an item.
+TEST_F(MouseEditing, RightButtonIsReportedDuringEveryLeftDrag) {
   const uint32_t image = AddImage(100, 100, 50, 50);
   const uint32_t frame = AddFrame(300, 100, 100, 60);
   struct Case {
@@ -423,6 +422,7 @@ TEST_F(MouseEditing, RightButtonIsNotReportedWhileTheLeftButtonDrags) {
       {"band", 700, 700, 750, 750, DragState::Band},
       {"press between the rulers", 17, 100, 30, 100, DragState::Pressed},
   };
+  EXPECT_FALSE(LeftDragInProgress(view_));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.state == DragState::Resize) {
@@ -432,14 +432,16 @@ TEST_F(MouseEditing, RightButtonIsNotReportedWhileTheLeftButtonDrags) {
     PressClient(c.pressX, c.pressY);
     ASSERT_EQ(view_.dragState, c.state);
     MoveClient(c.toX, c.toY);
+    EXPECT_TRUE(LeftDragInProgress(view_));
     host_.notifications.clear();
     ViewRightButton(view_, true, 130 + 20, 130 + 20);
     ViewRightButton(view_, false, 130 + 20, 130 + 20);
-    EXPECT_TRUE(host_.notifications.empty());
-    Release();
-    ViewRightButton(view_, true, 130 + 20, 130 + 20);
-    ASSERT_EQ(host_.notifications.size(), 1U) << "reported again after the release";
+    ASSERT_EQ(host_.notifications.size(), 2U);
+    EXPECT_EQ(host_.notifications[0].message, GVN_RBUTTONDOWN);
     EXPECT_EQ(host_.notifications[0].lParam, PackPoint(130, 130));
+    EXPECT_EQ(host_.notifications[1].message, GVN_RBUTTONUP);
+    Release();
+    EXPECT_FALSE(LeftDragInProgress(view_));
   }
   EXPECT_EQ(Item(image).x, 110);
   EXPECT_EQ(Item(frame).width, 110);
