@@ -57,12 +57,12 @@ TextDialog::TextDialog(QWidget* owner, DialogContext& context)
   swatch_.SetPainter([this](QPainter& painter, const QRect& area) {
     painter.fillRect(area, QColorFromColorRef(HueSwatchColour(hueSpin_->Position())));
   });
-  // The swatch follows the hue as it is typed or stepped; a number out of
-  // the range leaves it on the last valid hue.
-  connect(&hue_, &QLineEdit::textChanged, this, [this] {
-    hueSpin_->ReadField();
-    swatch_.update();
-  });
+  // The hue is the field's number when it is 0 to 100, else the hue from
+  // before the typing. Typing passes through other numbers on its way (150
+  // through 15), so a keystroke never settles the hue: leaving the field
+  // does, as a spin step and OK do. The swatch shows the hue as it stands.
+  connect(&hue_, &QLineEdit::textChanged, &swatch_, [this] { swatch_.update(); });
+  connect(&hue_, &QLineEdit::editingFinished, this, [this] { hueSpin_->ReadField(); });
   connect(&text_, &QLineEdit::textChanged, this, [this] {
     if (!specifySize_.isChecked()) {
       Measure();

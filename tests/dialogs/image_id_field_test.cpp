@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "dialog_fixture.h"
@@ -115,6 +117,27 @@ class ImageIdFieldTest : public QObject {
     QCOMPARE(fixture.document.editItem.imageId, 0u);
     QCOMPARE(fixture.document.editItem.width, 10);
     QCOMPARE(fixture.document.editItem.height, 11);
+  }
+
+  // Text from an input method is held to digits like the keys: "x-" would
+  // read as 0 on OK, an id the user never entered.
+  void inputMethodTextIsNoWayAroundTheDigits() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.document.editItem = GumpImage(60);
+    QString shown;
+    fixture.runner.steps.push_back([&](QDialog& dialog) {
+      auto& field = Control<QLineEdit>(dialog, kIdGumpImage);
+      field.selectAll();
+      QInputMethodEvent commit;
+      commit.setCommitString("x-");
+      QApplication::sendEvent(&field, &commit);
+      shown = field.text();
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
+    QCOMPARE(shown, QStringLiteral("60"));
+    QCOMPARE(fixture.document.editItem.imageId, 60u);
   }
 
   void spinStepsModuloTheIdRangeOntoAnyId_data() {

@@ -5,6 +5,7 @@
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
 #include "test_registry.h"
+#include "widget_helpers.h"
 
 Q_DECLARE_METATYPE(GumpItem)
 
@@ -29,16 +30,6 @@ void AddImages(DialogFixture& fixture) {
   fixture.AddArt(60, 44, 44);
   for (uint32_t id = 5100; id <= 5108; ++id) {
     fixture.AddGump(id, 8, 8);
-  }
-}
-
-void ShowActive(QDialog& dialog) {
-  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-  }
-  dialog.show();
-  if (!QTest::qWaitForWindowActive(&dialog)) {
-    qWarning("the dialog did not become active");
   }
 }
 
@@ -76,7 +67,9 @@ class ItemDialogTest : public QObject {
     fixture.runner.steps.push_back([&](QDialog& dialog) {
       shownTitle = dialog.windowTitle();
       flags = dialog.windowFlags();
-      ShowActive(dialog);
+      if (!ShowActive(dialog)) {
+        return int{QDialog::Rejected};
+      }
       focusAtX = QApplication::focusWidget() == &Control<QLineEdit>(dialog, kIdX);
       Type(Control<QLineEdit>(dialog, kIdX), "9");
       QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -91,7 +84,9 @@ class ItemDialogTest : public QObject {
     QVERIFY(focusAtX);
 
     fixture.runner.steps.push_back([&](QDialog& dialog) {
-      ShowActive(dialog);
+      if (!ShowActive(dialog)) {
+        return int{QDialog::Rejected};
+      }
       Retype(dialog, kIdX, "40");
       QTest::keyClick(&Control<QLineEdit>(dialog, kIdX), Qt::Key_Return);
       return dialog.result();

@@ -9,6 +9,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
 #include "test_registry.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -204,22 +205,54 @@ class TextDialogTest : public QObject {
     QCOMPARE(fixture.document.editItem.param, after);
   }
 
-  void hueOutOfRangeKeepsTheLastValidHue() {
+  // The hue is the number in the field when it is 0 to 100, else the hue
+  // from before the typing: typing passes through other numbers on its way
+  // (150 through 15) and none of them counts. Leaving the field, like a
+  // spin step, settles what it holds.
+  void hueIsTheFieldsNumberOrTheOneFromBeforeTheTyping_data() {
+    QTest::addColumn<QStringList>("script");  // "type N", "paste N", "leave", "up"
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("typed above 100") << QStringList{"type 150"} << 7 << 7;
+    QTest::newRow("pasted above 100") << QStringList{"paste 150"} << 7 << 7;
+    QTest::newRow("typed within the range") << QStringList{"type 42"} << 42 << 42;
+    QTest::newRow("emptied") << QStringList{"type "} << 7 << 7;
+    QTest::newRow("stepped after typing above 100") << QStringList{"type 230", "up"} << 8 << 8;
+    QTest::newRow("left, then typed above 100")
+        << QStringList{"type 15", "leave", "type 150"} << 15 << 15;
+    QTest::newRow("left above 100") << QStringList{"type 150", "leave"} << 7 << 7;
+  }
+  void hueIsTheFieldsNumberOrTheOneFromBeforeTheTyping() {
+    QFETCH(QStringList, script);
+    QFETCH(int, swatch);
+    QFETCH(int, stored);
     DialogFixture fixture;
     fixture.document.editItem = TextItem("A", 7);
-    QRgb pasted = 0;
-    QRgb typed = 0;
+    QRgb shown = 0;
     fixture.runner.steps.push_back([&](QDialog& dialog) {
-      Paste(dialog, kIdHue, "150");
-      pasted = SwatchColour(dialog);
-      Retype(dialog, kIdHue, "230");  // passes through 23 on its way
-      typed = SwatchColour(dialog);
+      if (!ShowActive(dialog)) {
+        return PressCancel(dialog);
+      }
+      Control<QLineEdit>(dialog, kIdHue).setFocus();
+      for (const QString& step : script) {
+        const QString value = step.section(' ', 1);
+        if (step.startsWith("type")) {
+          Retype(dialog, kIdHue, value);
+        } else if (step.startsWith("paste")) {
+          Paste(dialog, kIdHue, value);
+        } else if (step == "leave") {
+          QTest::keyClick(&Control<QLineEdit>(dialog, kIdHue), Qt::Key_Tab);
+          Control<QLineEdit>(dialog, kIdHue).setFocus();
+        } else if (step == "up") {
+          ClickSpin(dialog, kIdImageSpin, 1);
+        }
+      }
+      shown = SwatchColour(dialog);
       return PressOk(dialog);
     });
     QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
-    QCOMPARE(pasted, HueColour(7));
-    QCOMPARE(typed, HueColour(23));
-    QCOMPARE(fixture.document.editItem.param, 23);
+    QCOMPARE(shown, HueColour(swatch));
+    QCOMPARE(fixture.document.editItem.param, stored);
   }
 
   void typedTextIsStoredInWindows1252AndShownBack() {

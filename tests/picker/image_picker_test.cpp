@@ -21,6 +21,7 @@
 #include "resources/template_builder.h"
 #include "support/fake_view_host.h"
 #include "support/image_fixtures.h"
+#include "test_registry.h"
 #include "view/view_window.h"
 
 Q_DECLARE_METATYPE(PickerKind)
@@ -314,6 +315,48 @@ class ImagePickerTest : public QObject {
     QCOMPARE(session.context.pickerImageId, result);
   }
 
+  // A list box never lets its selection go empty: the gestures that would
+  // deselect the line leave it selected, and OK still gives its id.
+  void selectedLineCannotBeDeselected_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("Ctrl+click on the selected line") << "ctrl-click";
+    QTest::newRow("Ctrl+Space on the selected line") << "ctrl-space";
+    QTest::newRow("click below the last line") << "click-below";
+  }
+  void selectedLineCannotBeDeselected() {
+    QFETCH(QString, gesture);
+    Session session;
+    for (const uint32_t id : {5u, 300u, 2620u}) {
+      PutGumpImage(*session.data, id, {"r"});
+    }
+    int selectedAfter = -2;
+    bool previewShown = false;
+    const int32_t given = session.Run(PickerKind::Gump, 300, [&](QDialog& dialog) {
+      const Picker picker(dialog);
+      if (!picker.Show()) {
+        return int{QDialog::Rejected};
+      }
+      QListView& list = picker.list();
+      list.setFocus();
+      if (gesture == "ctrl-click") {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.visualRect(picker.Row(1)).center());
+      } else if (gesture == "ctrl-space") {
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+      } else {
+        const QRect last = list.visualRect(picker.Row(2));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + last.height()));
+      }
+      selectedAfter = picker.SelectedRow();
+      previewShown = Contains(picker.Shot(), PictureColour('r'));
+      return picker.Click(kIdOk);
+    });
+    QCOMPARE(selectedAfter, 1);
+    QVERIFY(previewShown);
+    QCOMPARE(given, 300);
+  }
+
   void previewDrawsTheImageInTheTopLeftCornerOnTheBackground() {
     Session session;
     ClientData& data = *session.data;
@@ -486,6 +529,6 @@ class ImagePickerTest : public QObject {
   }
 };
 
-QTEST_MAIN(ImagePickerTest)
+static const RegisterTest<ImagePickerTest> registered("ImagePickerTest");
 
 #include "image_picker_test.moc"

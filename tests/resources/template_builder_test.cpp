@@ -2,11 +2,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +22,8 @@
 
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "test_registry.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -42,15 +47,6 @@ const DialogTemplate& Template(int id) {
     qFatal("no template %d", id);
   }
   return *dialogTemplate;
-}
-
-void ShowActive(QDialog& dialog) {
-  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-    // Showing a tool window raises it, which that platform cannot do.
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-  }
-  dialog.show();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 bool MadeAs(const QWidget* widget, ControlKind kind) {
@@ -146,7 +142,7 @@ class TemplateBuilderTest : public QObject {
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
     QDialog& dialog = *built.dialog;
-    ShowActive(dialog);
+    QVERIFY(ShowActive(dialog));
 
     QCOMPARE(dialog.windowTitle().toStdString(), std::string(t.title));
     QCOMPARE(dialog.size(), QSize(HorizontalUnitsToPixels(t.width, built.units),
@@ -293,7 +289,7 @@ class TemplateBuilderTest : public QObject {
     QFETCH(int, firstFocus);
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     QCOMPARE(QApplication::focusWidget(), built.controls.at(firstFocus));
 
     QList<QWidget*> expected;
@@ -316,7 +312,7 @@ class TemplateBuilderTest : public QObject {
 
   void tabKeyWalksTheTextDialog() {
     Built built = Build(Template(DialogText));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     const int order[] = {kIdY,           kIdWidth, kIdHeight, kIdText, kIdHue,
                          kIdSpecifySize, kIdOk,    kIdCancel, kIdX};
     for (const int id : order) {
@@ -400,6 +396,71 @@ class TemplateBuilderTest : public QObject {
     QCOMPARE(steps.size(), released);
   }
 
+  // As the platform's arrows do: the repeat runs only while the pointer is
+  // on the arrow that was pressed, and comes back when the pointer does.
+  void heldArrowRepeatsOnlyWhileThePointerIsOnIt_data() {
+    QTest::addColumn<QPoint>("away");
+    QTest::newRow("off the arrows") << QPoint(10, 40);
+    QTest::newRow("onto the other arrow") << QPoint(10, 3);
+  }
+  void heldArrowRepeatsOnlyWhileThePointerIsOnIt() {
+    QFETCH(QPoint, away);
+    QWidget host;
+    auto* spin = new SpinArrows(&host);
+    spin->setGeometry(0, 0, 20, 20);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy steps(spin, &SpinArrows::stepped);
+    const auto moveTo = [spin](QPoint to) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(spin->mapToGlobal(to)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(spin, &move);
+    };
+
+    const QPoint down(10, 17);
+    QTest::mousePress(spin, Qt::LeftButton, {}, down);
+    moveTo(away);
+    QTest::qWait(SpinArrows::kRepeatDelayMs + 4 * SpinArrows::kRepeatIntervalMs);
+    QCOMPARE(steps.size(), 1);
+    moveTo(down);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 5000);
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, down);
+    for (const QList<QVariant>& step : steps) {
+      QCOMPARE(step.at(0).toInt(), -1);
+    }
+  }
+
+  // Clicking an arrow puts the keyboard in its field, so Up and Down go on
+  // from there.
+  void clickedArrowGivesItsFieldTheKeyboard() {
+    QWidget host;
+    auto* other = new QLineEdit(&host);
+    other->setGeometry(0, 30, 80, 20);
+    auto* field = new QLineEdit(&host);
+    field->setGeometry(0, 0, 80, 20);
+    auto* spin = new SpinArrows(&host);
+    spin->setGeometry(60, 0, 20, 20);
+    spin->SetBuddy(field);
+    QVERIFY(ShowActive(host));
+    other->setFocus();
+    QSignalSpy steps(spin, &SpinArrows::stepped);
+
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(10, 3));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(steps.size(), 3);
+    QCOMPARE(steps.at(1).at(0).toInt(), 1);
+    QCOMPARE(steps.at(2).at(0).toInt(), -1);
+
+    // Arrows without a field of their own leave the keyboard where it is.
+    auto* alone = new SpinArrows(&host);
+    alone->setGeometry(100, 0, 20, 20);
+    alone->show();
+    QTest::mouseClick(alone, Qt::LeftButton, {}, QPoint(10, 3));
+    QCOMPARE(QApplication::focusWidget(), field);
+  }
+
   void holdingLongerStepsFurther_data() {
     QTest::addColumn<qint64>("heldMs");
     QTest::addColumn<int>("step");
@@ -421,8 +482,9 @@ class TemplateBuilderTest : public QObject {
     QFETCH(int, templateId);
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
-    ShowActive(*built.dialog);
-    for (const DialogControl& c : t.controls) {
+    QVERIFY(ShowActive(*built.dialog));
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+      const DialogControl& c = t.controls[i];
       auto* edit = ControlWidget<QLineEdit>(built.controls, c.id);
       if (edit == nullptr || c.Has(FlagHidden)) {
         continue;
@@ -431,7 +493,10 @@ class TemplateBuilderTest : public QObject {
       QTest::keyClicks(edit, QStringLiteral("1a-2 b3"));
       if (c.Has(FlagDigitsOnly)) {
         QCOMPARE(edit->text(), QStringLiteral("123"));
-        // A negative value set by the dialog stays and can be typed after.
+        if (!IsSpinField(t, i) || t.controls[i + 1].range.low >= 0) {
+          continue;
+        }
+        // A negative value the spin wrote stays and can be typed after.
         edit->setText(QStringLiteral("-5"));
         edit->end(false);
         QTest::keyClicks(edit, QStringLiteral("7x"));
@@ -442,6 +507,88 @@ class TemplateBuilderTest : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("1a-2 b3"));
       }
     }
+  }
+
+  // Text that does not come from the keys: an input method's commit, a
+  // drop, a paste. A digit-only field takes digits only; one whose spin
+  // reaches below zero (X, Y) also a number with a leading '-', the only
+  // other text it may show.
+  void digitFieldsTakeDigitsOnlyHoweverTextArrives_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("unsignedAfter");
+    QTest::addColumn<QString>("signedAfter");
+    for (const char* way : {"input method", "drop", "paste"}) {
+      const QString w = QString::fromLatin1(way);
+      QTest::addRow("%s: letters and a sign", way) << w << ""
+                                                   << "x-"
+                                                   << ""
+                                                   << "";
+      QTest::addRow("%s: a sign after digits", way) << w << "5"
+                                                    << "-"
+                                                    << "5"
+                                                    << "5";
+      QTest::addRow("%s: a negative number", way) << w << ""
+                                                  << "-12"
+                                                  << ""
+                                                  << "-12";
+      QTest::addRow("%s: a space", way) << w << "1"
+                                        << " "
+                                        << "1"
+                                        << "1";
+      QTest::addRow("%s: digits", way) << w << ""
+                                       << "42"
+                                       << "42"
+                                       << "42";
+      QTest::addRow("%s: digits after a digit", way) << w << "5"
+                                                     << "7"
+                                                     << "57"
+                                                     << "57";
+    }
+  }
+  void digitFieldsTakeDigitsOnlyHoweverTextArrives() {
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, arriving);
+    QFETCH(QString, unsignedAfter);
+    QFETCH(QString, signedAfter);
+    int signedFields = 0;
+    for (const DialogTemplate& t : DialogTemplates()) {
+      Built built = Build(t);
+      for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const DialogControl& c = t.controls[i];
+        auto* edit = ControlWidget<QLineEdit>(built.controls, c.id);
+        if (edit == nullptr || !c.Has(FlagDigitsOnly)) {
+          continue;
+        }
+        const bool isSigned = IsSpinField(t, i) && t.controls[i + 1].range.low < 0;
+        signedFields += isSigned ? 1 : 0;
+        const QString after = isSigned ? signedAfter : unsignedAfter;
+        edit->setText(before);
+        if (way == QStringLiteral("input method")) {
+          QInputMethodEvent commit;
+          commit.setCommitString(arriving);
+          QApplication::sendEvent(edit, &commit);
+        } else if (way == QStringLiteral("drop")) {
+          QMimeData dragged;
+          dragged.setText(arriving);
+          const QPoint end(edit->width() - 1, edit->height() / 2);
+          QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(edit, &enter);
+          QDropEvent drop(QPointF(end), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(edit, &drop);
+        } else {
+          edit->end(false);
+          edit->insert(arriving);
+        }
+        QVERIFY2(edit->text() == after, qPrintable(QStringLiteral("template %1, control %2: \"%3\"")
+                                                       .arg(t.id)
+                                                       .arg(c.id)
+                                                       .arg(edit->text())));
+      }
+    }
+    QVERIFY(signedFields > 0);
   }
 
   void enterAcceptsAndEscapeRejects_data() { AddTemplateRows(); }
@@ -456,7 +603,7 @@ class TemplateBuilderTest : public QObject {
                  {Qt::Key_Escape, QDialog::Rejected}};
     for (const auto& keyCase : cases) {
       Built built = Build(t);
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       built.dialog->setResult(-1);
       QTest::keyClick(QApplication::focusWidget(), keyCase.key);
       QCOMPARE(built.dialog->result(), keyCase.result);
@@ -473,7 +620,7 @@ class TemplateBuilderTest : public QObject {
       if ((control->focusPolicy() & Qt::TabFocus) == 0) {
         continue;
       }
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       control->setFocus();
       built.dialog->setResult(-1);
       QTest::keyClick(control, Qt::Key_Return);
@@ -481,7 +628,7 @@ class TemplateBuilderTest : public QObject {
     }
     if (FindControl(t, kIdCancel) != nullptr) {
       Built built = Build(t);
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       built.dialog->setResult(-1);
       QTest::mouseClick(built.controls.at(kIdCancel), Qt::LeftButton);
       QCOMPARE(built.dialog->result(), int{QDialog::Rejected});
@@ -490,7 +637,7 @@ class TemplateBuilderTest : public QObject {
 
   void mnemonicReachesItsCheckBox() {
     Built built = Build(Template(DialogText));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     auto* specifySize = ControlWidget<QCheckBox>(built.controls, kIdSpecifySize);
     QVERIFY(!specifySize->isChecked());
     QTest::keyClick(built.dialog.get(), Qt::Key_S, Qt::AltModifier);
@@ -501,7 +648,7 @@ class TemplateBuilderTest : public QObject {
 
   void radioButtonsExcludeEachOther() {
     Built built = Build(Template(DialogButton));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     auto* push = ControlWidget<QRadioButton>(built.controls, kIdPushButton);
     auto* page = ControlWidget<QRadioButton>(built.controls, kIdPageButton);
     QTest::mouseClick(push, Qt::LeftButton);
@@ -526,5 +673,6 @@ class TemplateBuilderTest : public QObject {
   }
 };
 
-QTEST_MAIN(TemplateBuilderTest)
+static const RegisterTest<TemplateBuilderTest> registered("TemplateBuilderTest");
+
 #include "template_builder_test.moc"
