@@ -8,7 +8,7 @@
 #include "dialogs/colour_choice.h"
 #include "dialogs/coordinate_group.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/text_rules.h"
 #include "document/document.h"
 #include "resources/dialog_templates.h"
@@ -17,7 +17,7 @@ namespace {
 
 class TextDialog : public QDialog {
  public:
-  TextDialog(QWidget* owner, DialogContext& context);
+  TextDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout);
 
  protected:
   void accept() override;
@@ -35,10 +35,10 @@ class TextDialog : public QDialog {
   QCheckBox& specifySize_;
 };
 
-TextDialog::TextDialog(QWidget* owner, DialogContext& context)
+TextDialog::TextDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout)
     : QDialog(owner),
       context_(context),
-      controls_(BuildItemDialog(*this, DialogText)),
+      controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       text_(RequiredControl<QLineEdit>(controls_, kIdText)),
       hue_(RequiredControl<QLineEdit>(controls_, kIdHue)),
@@ -103,6 +103,5 @@ void TextDialog::accept() {
 }  // namespace
 
 int RunTextDialog(QWidget* owner, DialogContext& context) {
-  TextDialog dialog(owner, context);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<TextDialog>(DialogText, owner, context);
 }

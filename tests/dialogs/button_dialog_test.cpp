@@ -129,7 +129,7 @@ class ButtonDialogTest : public QObject {
     fixture.document.editItem.type = ItemPushButton;
     Identifier shown;
     QStringList pages;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       auto& list = Control<QComboBox>(dialog, kIdPageToOpen);
       for (int i = 0; i < list.count(); ++i) {
@@ -184,7 +184,7 @@ class ButtonDialogTest : public QObject {
       Arrange(fixture);
       fixture.document.editItem = c.item;
       int okResult = -1;
-      fixture.runner.steps.push_back([&](QDialog& dialog) {
+      fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
         c.act(dialog);
         okResult = PressOk(dialog);
         return PressCancel(dialog);
@@ -242,7 +242,7 @@ class ButtonDialogTest : public QObject {
         fixture.document.editButtonName = "ID_TAKEN";
         fixture.document.editButtonCode = 7;
       }
-      fixture.runner.steps.push_back([&](QDialog& dialog) {
+      fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
         c.act(dialog);
         return PressOk(dialog);
       });
@@ -257,7 +257,7 @@ class ButtonDialogTest : public QObject {
     Arrange(fixture);
     fixture.document.editItem = PushButton("ID_MINE", 3, 1);
     std::vector<Identifier> shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdPageButton);
       shown.push_back(Look(dialog));
       Click(dialog, kIdPushButton);
@@ -278,7 +278,7 @@ class ButtonDialogTest : public QObject {
     fixture.document.editItem = item;
     fixture.document.editButtonName = "ID_MINE";
     fixture.document.editButtonCode = 3;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdPageButton);
       ChooseLine(dialog, kIdPageToOpen, 4);
       return PressOk(dialog);
@@ -295,7 +295,7 @@ class ButtonDialogTest : public QObject {
     Arrange(fixture);
     fixture.document.editItem = PageButton(2);
     Identifier shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       Click(dialog, kIdPushButton);
       return PressOk(dialog);

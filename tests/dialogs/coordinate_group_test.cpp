@@ -64,7 +64,7 @@ class CoordinateGroupTest : public QObject {
     DialogFixture fixture;
     fixture.document.editItem = item;
     QString after;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       ClickSpin(dialog, spin, direction);
       after = Text(dialog, field);
       return PressCancel(dialog);
@@ -80,7 +80,7 @@ class CoordinateGroupTest : public QObject {
     fixture.AddGump(0, 10, 11);
     fixture.document.editItem = Item(ItemGumpPic, 5, 7);
     QStringList stepped;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdX, "40000");
       ClickSpin(dialog, kIdXSpin, 1);
       stepped << Text(dialog, kIdX);

@@ -59,7 +59,7 @@ class ImageDialogsTest : public QObject {
     fixture.document.editItem.type = ItemGumpPic;
     QStringList shown;
     int okResult = -1;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = {Text(dialog, kIdGumpImage), Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight)};
       okResult = PressOk(dialog);
       return okResult == 0 ? PressCancel(dialog) : okResult;
@@ -104,7 +104,7 @@ class ImageDialogsTest : public QObject {
     fixture.document.editItem = item;
     QString sizeBeforeOk;
     int okResult = -1;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kind.field, typed);
       Retype(dialog, kIdY, "-5");  // the minus key is refused
       Retype(dialog, kIdX, "40000");
@@ -139,7 +139,7 @@ class ImageDialogsTest : public QObject {
     fixture.document.editItem.imageId = 27;
     fixture.picker.answers.push_back(16411);
     QString size;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdBrowse);
       size = Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight);
       return PressOk(dialog);

@@ -58,7 +58,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     std::vector<Shown> seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Paste(dialog, kIdGumpImage, "70000");
       seen.push_back(GumpEntry(dialog));
       // Typed key by key, the last valid id is the one typed on the way.
@@ -77,7 +77,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     Shown seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "62");
       seen = GumpEntry(dialog);
       return PressCancel(dialog);
@@ -92,7 +92,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     std::vector<Shown> seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "");
       seen.push_back(GumpEntry(dialog));
       ClickSpin(dialog, kIdImageSpin, 1);
@@ -109,7 +109,7 @@ class ImageIdFieldTest : public QObject {
     DialogFixture fixture;
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "");
       return PressOk(dialog);
     });
@@ -126,7 +126,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     QString shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       auto& field = Control<QLineEdit>(dialog, kIdGumpImage);
       field.selectAll();
       QInputMethodEvent commit;
@@ -171,7 +171,7 @@ class ImageIdFieldTest : public QObject {
     fixture.document.editItem = GumpImage(start);
     Shown seen;
     bool sizeEnabled = true;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       ClickSpin(dialog, kIdImageSpin, direction);
       seen = GumpEntry(dialog);
       sizeEnabled = Enabled(dialog, kIdWidth) || Enabled(dialog, kIdHeight);
@@ -217,7 +217,7 @@ class ImageIdFieldTest : public QObject {
     fixture.picker.answers.push_back(answer);
     Shown seen;
     QDialog* shownOver = nullptr;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, typed);
       Click(dialog, kIdBrowse);
       seen = GumpEntry(dialog);
@@ -246,7 +246,7 @@ class ImageIdFieldTest : public QObject {
     auto size = [&](QDialog& dialog) {
       sizes.push_back(Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight));
     };
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       size(dialog);
       ClickSpin(dialog, kIdDownSpin, 1);
       Click(dialog, kIdDownBrowse);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "dialog_fixture.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
 #include "test_registry.h"
@@ -64,7 +65,7 @@ class ItemDialogTest : public QObject {
     QString shownTitle;
     Qt::WindowFlags flags;
     bool focusAtX = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shownTitle = dialog.windowTitle();
       flags = dialog.windowFlags();
       if (!ShowActive(dialog)) {
@@ -83,7 +84,7 @@ class ItemDialogTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(focusAtX);
 
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       if (!ShowActive(dialog)) {
         return int{QDialog::Rejected};
       }
@@ -94,6 +95,34 @@ class ItemDialogTest : public QObject {
     QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
     QCOMPARE(fixture.document.editItem.x, 40);
     QVERIFY(fixture.runner.messages.empty());
+  }
+
+  // The templates are the program's own data: one missing is named in an
+  // internal-error message over the owner, and nothing is built or opened.
+  void missingTemplateIsReportedAndOpensNothing() {
+    DialogFixture fixture;
+    QWidget owner;
+    bool built = false;
+    struct Built : QDialog {
+      Built(QWidget* parent, DialogContext&, const DialogTemplate&, bool& made) : QDialog(parent) {
+        made = true;
+      }
+    };
+    QCOMPARE(RunItemDialogOf<Built>(106, &owner, fixture.context, built), kItemDialogCancel);
+    QVERIFY(!built);
+    QCOMPARE(fixture.runner.dialogsRun, 1);
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
+    const ScriptedRunner::Message& message = fixture.runner.messages[0];
+    QCOMPARE(message.title, QStringLiteral("Internal error"));
+    QVERIFY2(message.text.contains(QStringLiteral("template 106")), qPrintable(message.text));
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QVERIFY(message.owner == &owner);
+
+    // A template that is there is found without a word.
+    QCOMPARE(FindTemplateOrReport(fixture.runner, &owner, DialogText),
+             FindDialogTemplate(DialogText));
+    QVERIFY(FindDialogTemplate(DialogText) != nullptr);
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
   }
 
   void itemWithoutADialogOpensNothing() {

@@ -70,7 +70,7 @@ class ResizeImageDialogTest : public QObject {
     QStringList size;
     QStringList lines;
     bool sizeEnabled = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       size = {Text(dialog, kIdWidth), Text(dialog, kIdHeight)};
       sizeEnabled = Enabled(dialog, kIdWidth) && Enabled(dialog, kIdHeight);
@@ -138,7 +138,7 @@ class ResizeImageDialogTest : public QObject {
     fixture.document.editItem = Frame(opened);
     fixture.picker.answers.push_back(value.toInt());
     Shown shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       switch (action) {
         case Action::ChooseLine:
           ChooseLine(dialog, kIdFrameStyle, value.toInt());
@@ -186,7 +186,7 @@ class ResizeImageDialogTest : public QObject {
     fixture.AddGump(65535, 8, 8);
     const GumpItem item = Frame(5100, 30, 40);
     fixture.document.editItem = item;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, typed);
       Retype(dialog, kIdX, "7");
       const int result = PressOk(dialog);
@@ -232,7 +232,7 @@ class ResizeImageDialogTest : public QObject {
     AddFrames(fixture);
     fixture.document.editItem = Frame(5100, width, 3);
     QStringList shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = {Text(dialog, kIdWidth), Text(dialog, kIdHeight)};
       Retype(dialog, kIdHeight, typedHeight);
       return PressOk(dialog);

@@ -47,7 +47,7 @@ class TextDialogTest : public QObject {
     int firstResult = -1;
     QString xAfterRefusal;
     const QDialog* dialogShown = nullptr;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       dialogShown = &dialog;
       Retype(dialog, kIdX, "12");
       firstResult = PressOk(dialog);
@@ -74,7 +74,7 @@ class TextDialogTest : public QObject {
     DialogFixture fixture;
     fixture.document.editItem.type = ItemText;
     std::vector<QString> sizes;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       auto& text = Control<QLineEdit>(dialog, kIdText);
       sizes.push_back(Size(dialog));
       Type(text, "A");
@@ -105,7 +105,7 @@ class TextDialogTest : public QObject {
       enabled.push_back(Enabled(dialog, kIdWidth) && Enabled(dialog, kIdHeight) &&
                         Enabled(dialog, kIdWidthSpin) && Enabled(dialog, kIdHeightSpin));
     };
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       look(dialog);
       Click(dialog, kIdSpecifySize);
       look(dialog);
@@ -152,7 +152,7 @@ class TextDialogTest : public QObject {
     bool sizeEnabled = !checked;
     QStringList shown;
     bool focusAtX = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shownChecked = Control<QCheckBox>(dialog, kIdSpecifySize).isChecked();
       sizeEnabled = Enabled(dialog, kIdWidth);
       shown = {Size(dialog), Text(dialog, kIdX), Text(dialog, kIdY), Text(dialog, kIdHue),
@@ -191,7 +191,7 @@ class TextDialogTest : public QObject {
     QRgb before = 0;
     QRgb stepped = 0;
     QString field;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       before = SwatchColour(dialog);
       ClickSpin(dialog, kIdImageSpin, direction);
       stepped = SwatchColour(dialog);
@@ -229,7 +229,7 @@ class TextDialogTest : public QObject {
     DialogFixture fixture;
     fixture.document.editItem = TextItem("A", 7);
     QRgb shown = 0;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       if (!ShowActive(dialog)) {
         return PressCancel(dialog);
       }
@@ -259,7 +259,7 @@ class TextDialogTest : public QObject {
     DialogFixture fixture;
     fixture.document.editItem = TextItem("\xE9t\xE9");
     QString shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Text(dialog, kIdText);
       Retype(dialog, kIdText, QString::fromUtf8("é€ł"));
       return PressOk(dialog);
@@ -277,7 +277,7 @@ class TextDialogTest : public QObject {
     GumpItem item = TextItem("Old", 3);
     item.x = 10;
     fixture.document.editItem = item;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdText, "");
       Retype(dialog, kIdX, "99");
       PressOk(dialog);

@@ -14,11 +14,11 @@
 
 #include "data/image_caches.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/dialog_runner.h"
 #include "document/document.h"
 #include "raster/colour.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "scripted_runner.h"
 #include "support/fake_view_host.h"
 #include "support/image_fixtures.h"
 #include "test_registry.h"
@@ -30,27 +30,6 @@ namespace {
 
 constexpr uint32_t kBackgroundRef = 0x00302010;  // COLORREF
 constexpr uint32_t kBackground = ColourFromColorRef(kBackgroundRef);
-
-// Plays the user's part in each dialog run, in order; a run with no step
-// left is cancelled.
-class PickerRunner : public DialogRunner {
- public:
-  using Step = std::function<int(QDialog&)>;
-
-  int Exec(QDialog& dialog) override {
-    owners.push_back(dialog.parentWidget());
-    if (steps.empty()) {
-      return int{QDialog::Rejected};
-    }
-    const Step step = std::move(steps.front());
-    steps.pop_front();
-    return step(dialog);
-  }
-  bool NativeDialogs() const override { return false; }
-
-  std::deque<Step> steps;
-  std::vector<QWidget*> owners;
-};
 
 // The picker's controls, found by id as the user sees them.
 struct Picker {
@@ -140,9 +119,9 @@ struct Session {
     SendViewRequest(view, {GVM_SETBKCOLOR, nullptr, kBackgroundRef, 0});
   }
 
-  int32_t Run(PickerKind kind, int32_t preselect, PickerRunner::Step step) {
+  int32_t Run(PickerKind kind, int32_t preselect, ScriptedRunner::DialogStep step) {
     context.pickerImageId = preselect;
-    runner.steps.push_back(std::move(step));
+    runner.dialogSteps.push_back(std::move(step));
     return RunImagePicker(&owner, kind, context);
   }
 
@@ -150,7 +129,7 @@ struct Session {
   Document document;
   FakeViewHost host;
   ViewState view;
-  PickerRunner runner;
+  ScriptedRunner runner;
   DialogContext context{*data, document, view, runner};
   QWidget owner;
 };
@@ -195,8 +174,10 @@ class ImagePickerTest : public QObject {
     std::vector<uint32_t> ids;
     QString focus;
     QImage shot;
+    const QWidget* owner = nullptr;
     session.Run(kind, 10, [&](QDialog& dialog) {
       const Picker picker(dialog);
+      owner = dialog.parentWidget();
       shownTitle = dialog.windowTitle();
       shownLines = picker.Lines();
       ids = picker.AttachedIds();
@@ -214,7 +195,7 @@ class ImagePickerTest : public QObject {
     }
     QCOMPARE(focus, QString::number(kIdOk));
     QCOMPARE(Rgb(shot, 0, 0), previewColour);
-    QCOMPARE(session.runner.owners.front(), &session.owner);
+    QCOMPARE(owner, &session.owner);
   }
 
   void emptyIndexGivesAnEmptyListAndOkGivesMinusOne() {
@@ -472,7 +453,7 @@ class ImagePickerTest : public QObject {
       }
       QCoreApplication::processEvents();
       PaintCounter counter(picker.preview());
-      session.runner.steps.push_back([&](QDialog& chooser) {
+      session.runner.dialogSteps.push_back([&](QDialog& chooser) {
         chooserOwnedByPicker = chooser.parentWidget() == &dialog;
         auto* colours = qobject_cast<QColorDialog*>(&chooser);
         if (colours == nullptr || !accepted) {
