@@ -7,6 +7,7 @@
 #include "dialogs/image_dialogs.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(GumpItem)
@@ -21,11 +22,8 @@ void AddGumps(DialogFixture& fixture) {
   fixture.AddGump(65535, 12, 13);
 }
 
-GumpItem GumpImage(uint32_t id) {
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.imageId = id;
-  return item;
+ItemBuilder GumpImage(uint32_t id) {
+  return Item(ItemGumpPic).Image(id);
 }
 
 struct Shown {
@@ -236,11 +234,7 @@ class ImageIdFieldTest : public QObject {
   void buttonSizeFollowsTheUpStateOnly() {
     DialogFixture fixture;
     AddGumps(fixture);
-    GumpItem button;
-    button.type = ItemPushButton;
-    button.imageId = 60;
-    button.downImageId = 60;
-    fixture.document.editItem = button;
+    fixture.document.editItem = Item(ItemPushButton).Image(60).Down(60);
     fixture.picker.answers = {0, 0};
     std::vector<QString> sizes;
     auto size = [&](QDialog& dialog) {

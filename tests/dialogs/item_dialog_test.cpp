@@ -5,6 +5,7 @@
 #include "dialogs/dialog_support.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 #include "widget_helpers.h"
 
@@ -14,15 +15,13 @@ namespace {
 
 // An item every dialog accepts as it opens: its images exist, a text has text.
 GumpItem Acceptable(ItemType type) {
-  GumpItem item;
-  item.type = type;
-  item.x = 4;
-  item.y = 5;
-  item.imageId = type == ItemResizePic ? 5100 : 60;
-  item.downImageId = 60;
-  item.text = type == ItemText || type == ItemSizedText ? "AB" : "";
-  item.name = type == ItemPushButton ? "ID_OK" : "";
-  item.param = type == ItemPushButton ? 3 : 0;
+  ItemBuilder item = Item(type).At(4, 5).Image(type == ItemResizePic ? 5100 : 60).Down(60);
+  if (type == ItemText || type == ItemSizedText) {
+    item.Text("AB");
+  }
+  if (type == ItemPushButton) {
+    item.Name("ID_OK").Param(3);
+  }
   return item;
 }
 
@@ -127,7 +126,7 @@ class ItemDialogTest : public QObject {
 
   void itemWithoutADialogOpensNothing() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemNone;
+    fixture.document.editItem = Item(ItemNone);
     QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), 0);
     QCOMPARE(fixture.runner.unscripted, 0);
   }

@@ -5,6 +5,7 @@
 #include "dialogs/image_dialogs.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 namespace {
@@ -26,13 +27,8 @@ void AddFrames(DialogFixture& fixture) {
   }
 }
 
-GumpItem Frame(uint32_t id, int32_t width = 20, int32_t height = 20) {
-  GumpItem item;
-  item.type = ItemResizePic;
-  item.imageId = id;
-  item.width = width;
-  item.height = height;
-  return item;
+ItemBuilder Frame(uint32_t id, int32_t width = 20, int32_t height = 20) {
+  return Item(ItemResizePic).Image(id).Size(width, height);
 }
 
 struct Shown {
@@ -65,7 +61,7 @@ class ResizeImageDialogTest : public QObject {
  private slots:
   void newFrameOpensCustomAtTheSmallestSize() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemResizePic;
+    fixture.document.editItem = Item(ItemResizePic);
     Shown shown;
     QStringList size;
     QStringList lines;
@@ -196,9 +192,7 @@ class ResizeImageDialogTest : public QObject {
     if (message.isEmpty()) {
       QCOMPARE(result, kItemDialogOk);
       QVERIFY(fixture.runner.messages.empty());
-      GumpItem expected = item;
-      expected.x = 7;
-      QCOMPARE(fixture.document.editItem, expected);
+      QCOMPARE(fixture.document.editItem, Frame(5100, 30, 40).At(7, 0).Build());
     } else {
       QCOMPARE(result, kItemDialogCancel);
       QCOMPARE(fixture.runner.messages.size(), std::size_t{1});

@@ -8,17 +8,14 @@
 #include "dialogs/text_dialog.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 #include "widget_helpers.h"
 
 namespace {
 
-GumpItem TextItem(const std::string& text, int32_t hue = 0) {
-  GumpItem item;
-  item.type = ItemText;
-  item.text = text;
-  item.param = hue;
-  return item;
+ItemBuilder TextItem(const std::string& text, int32_t hue = 0) {
+  return Item(ItemText).Text(text).Param(hue);
 }
 
 QString Size(QDialog& dialog) {
@@ -43,7 +40,7 @@ class TextDialogTest : public QObject {
  private slots:
   void emptyTextIsRefusedAndTheDialogStaysAsItWas() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemText;
+    fixture.document.editItem = Item(ItemText);
     int firstResult = -1;
     QString xAfterRefusal;
     const QDialog* dialogShown = nullptr;
@@ -72,7 +69,7 @@ class TextDialogTest : public QObject {
 
   void typedTextIsMeasuredAtOnceAndKeptAsItsSize() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemText;
+    fixture.document.editItem = Item(ItemText);
     std::vector<QString> sizes;
     fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       auto& text = Control<QLineEdit>(dialog, kIdText);
@@ -141,12 +138,8 @@ class TextDialogTest : public QObject {
     QFETCH(bool, checked);
     QFETCH(QString, size);
     DialogFixture fixture;
-    GumpItem item = TextItem("AB", 42);
-    item.type = static_cast<ItemType>(type);
-    item.x = -5;
-    item.y = 700;
-    item.width = 300;
-    item.height = 40;
+    const GumpItem item =
+        Item(static_cast<ItemType>(type)).Text("AB").Param(42).At(-5, 700).Size(300, 40);
     fixture.document.editItem = item;
     bool shownChecked = !checked;
     bool sizeEnabled = !checked;
@@ -274,8 +267,7 @@ class TextDialogTest : public QObject {
 
   void cancelAfterARefusedOkLeavesTheItemAsItWas() {
     DialogFixture fixture;
-    GumpItem item = TextItem("Old", 3);
-    item.x = 10;
+    const GumpItem item = TextItem("Old", 3).At(10, 0);
     fixture.document.editItem = item;
     fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdText, "");
