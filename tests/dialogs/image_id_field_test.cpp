@@ -103,39 +103,41 @@ class ImageIdFieldTest : public QObject {
     QCOMPARE(seen[1], (Shown{"61", "61", "5", "6"}));
   }
 
-  void emptiedFieldReadsAsZeroOnOk() {
-    DialogFixture fixture;
-    AddGumps(fixture);
-    fixture.document.editItem = GumpImage(60);
-    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
-      Retype(dialog, kIdGumpImage, "");
-      return PressOk(dialog);
-    });
-    QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
-    QCOMPARE(fixture.document.editItem.imageId, 0u);
-    QCOMPARE(fixture.document.editItem.width, 10);
-    QCOMPARE(fixture.document.editItem.height, 11);
+  // OK reads the field: emptied, it reads as 0. Text from an input method
+  // is held to digits like the keys' ("x-" would also read as 0, an id the
+  // user never entered).
+  void okReadsTheFieldAsItStands_data() {
+    QTest::addColumn<QString>("commit");  // from an input method; empty: the field is emptied
+    QTest::addColumn<uint32_t>("id");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("emptied") << "" << 0u << 10 << 11;
+    QTest::newRow("letters and a sign from an input method") << "x-" << 60u << 40 << 30;
   }
-
-  // Text from an input method is held to digits like the keys: "x-" would
-  // read as 0 on OK, an id the user never entered.
-  void inputMethodTextIsNoWayAroundTheDigits() {
+  void okReadsTheFieldAsItStands() {
+    QFETCH(QString, commit);
+    QFETCH(uint32_t, id);
+    QFETCH(int, width);
+    QFETCH(int, height);
     DialogFixture fixture;
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
-    QString shown;
     fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
-      auto& field = Control<QLineEdit>(dialog, kIdGumpImage);
-      field.selectAll();
-      QInputMethodEvent commit;
-      commit.setCommitString("x-");
-      QApplication::sendEvent(&field, &commit);
-      shown = field.text();
+      if (commit.isEmpty()) {
+        Retype(dialog, kIdGumpImage, "");
+      } else {
+        auto& field = Control<QLineEdit>(dialog, kIdGumpImage);
+        field.selectAll();
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(&field, &event);
+      }
       return PressOk(dialog);
     });
     QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
-    QCOMPARE(shown, QStringLiteral("60"));
-    QCOMPARE(fixture.document.editItem.imageId, 60u);
+    QCOMPARE(fixture.document.editItem.imageId, id);
+    QCOMPARE(fixture.document.editItem.width, width);
+    QCOMPARE(fixture.document.editItem.height, height);
   }
 
   void spinStepsModuloTheIdRangeOntoAnyId_data() {

@@ -376,34 +376,18 @@ class TemplateBuilderTest : public QObject {
     QCOMPARE(steps.size(), 4);
   }
 
-  void heldArrowRepeatsUntilReleased() {
-    QWidget host;
-    auto* spin = new SpinArrows(&host);
-    spin->setGeometry(0, 0, 20, 20);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy steps(spin, &SpinArrows::stepped);
-
-    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 17));
-    QCOMPARE(steps.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 5000);
-    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 17));
-    const auto released = steps.size();
-    for (const QList<QVariant>& step : steps) {
-      QCOMPARE(step.at(0).toInt(), -1);
-    }
-    QTest::qWait(SpinArrows::kRepeatDelayMs);
-    QCOMPARE(steps.size(), released);
-  }
-
-  // As the platform's arrows do: the repeat runs only while the pointer is
-  // on the arrow that was pressed, and comes back when the pointer does.
-  void heldArrowRepeatsOnlyWhileThePointerIsOnIt_data() {
+  // Holding an arrow repeats its step until it is released. As the
+  // platform's arrows do, the repeat pauses while the pointer is off the
+  // pressed arrow, and takes up again when the pointer comes back.
+  void heldArrowRepeatsWhileThePointerIsOnIt_data() {
+    QTest::addColumn<bool>("leaves");
     QTest::addColumn<QPoint>("away");
-    QTest::newRow("off the arrows") << QPoint(10, 40);
-    QTest::newRow("onto the other arrow") << QPoint(10, 3);
+    QTest::newRow("held in place") << false << QPoint();
+    QTest::newRow("off the arrows and back") << true << QPoint(10, 40);
+    QTest::newRow("onto the other arrow and back") << true << QPoint(10, 3);
   }
-  void heldArrowRepeatsOnlyWhileThePointerIsOnIt() {
+  void heldArrowRepeatsWhileThePointerIsOnIt() {
+    QFETCH(bool, leaves);
     QFETCH(QPoint, away);
     QWidget host;
     auto* spin = new SpinArrows(&host);
@@ -419,15 +403,21 @@ class TemplateBuilderTest : public QObject {
 
     const QPoint down(10, 17);
     QTest::mousePress(spin, Qt::LeftButton, {}, down);
-    moveTo(away);
-    QTest::qWait(SpinArrows::kRepeatDelayMs + 4 * SpinArrows::kRepeatIntervalMs);
     QCOMPARE(steps.size(), 1);
-    moveTo(down);
+    if (leaves) {
+      moveTo(away);
+      QTest::qWait(SpinArrows::kRepeatDelayMs + 4 * SpinArrows::kRepeatIntervalMs);
+      QCOMPARE(steps.size(), 1);
+      moveTo(down);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 5000);
     QTest::mouseRelease(spin, Qt::LeftButton, {}, down);
+    const auto released = steps.size();
     for (const QList<QVariant>& step : steps) {
       QCOMPARE(step.at(0).toInt(), -1);
     }
+    QTest::qWait(SpinArrows::kRepeatDelayMs);
+    QCOMPARE(steps.size(), released);
   }
 
   // Clicking an arrow puts the keyboard in its field, so Up and Down go on
@@ -519,32 +509,28 @@ class TemplateBuilderTest : public QObject {
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("unsignedAfter");
     QTest::addColumn<QString>("signedAfter");
+    struct Arrival {
+      const char* name;
+      const char* before;
+      const char* arriving;
+      const char* unsignedAfter;
+      const char* signedAfter;
+    };
+    const Arrival arrivals[] = {
+        {"letters and a sign", "", "x-", "", ""},
+        {"a sign after digits", "5", "-", "5", "5"},
+        {"a negative number", "", "-12", "", "-12"},
+        {"a space", "1", " ", "1", "1"},
+        {"digits", "", "42", "42", "42"},
+        {"digits after a digit", "5", "7", "57", "57"},
+    };
     for (const char* way : {"input method", "drop", "paste"}) {
-      const QString w = QString::fromLatin1(way);
-      QTest::addRow("%s: letters and a sign", way) << w << ""
-                                                   << "x-"
-                                                   << ""
-                                                   << "";
-      QTest::addRow("%s: a sign after digits", way) << w << "5"
-                                                    << "-"
-                                                    << "5"
-                                                    << "5";
-      QTest::addRow("%s: a negative number", way) << w << ""
-                                                  << "-12"
-                                                  << ""
-                                                  << "-12";
-      QTest::addRow("%s: a space", way) << w << "1"
-                                        << " "
-                                        << "1"
-                                        << "1";
-      QTest::addRow("%s: digits", way) << w << ""
-                                       << "42"
-                                       << "42"
-                                       << "42";
-      QTest::addRow("%s: digits after a digit", way) << w << "5"
-                                                     << "7"
-                                                     << "57"
-                                                     << "57";
+      for (const Arrival& a : arrivals) {
+        QTest::addRow("%s: %s", way, a.name)
+            << QString::fromLatin1(way) << QString::fromLatin1(a.before)
+            << QString::fromLatin1(a.arriving) << QString::fromLatin1(a.unsignedAfter)
+            << QString::fromLatin1(a.signedAfter);
+      }
     }
   }
   void digitFieldsTakeDigitsOnlyHoweverTextArrives() {

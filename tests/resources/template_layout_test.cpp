@@ -70,6 +70,21 @@ ExpectedDialog Dialog(int id, std::string title, int width, int height, std::vec
   return {id, std::move(title), width, height, std::move(group)};
 }
 
+// The gump and tile image dialogs differ in their box, label and ids.
+ExpectedDialog SingleImageDialog(int id, std::string title, DialogRect box, DialogRect labelRect,
+                                 std::string label, int field, int hiddenCopy) {
+  return Dialog(id, std::move(title), 182, 92, CoordinateGroup(box, 170, kSizes),
+                {
+                    Label(std::move(label), labelRect),
+                    At(field, {65, 55, 36, 10}),
+                    Arrows(1009, {93, 65, 11, 10}, kIds),
+                    At(1032, {101, 55, 15, 10}, ">>"),
+                    At(1, {65, 75, 50, 14}, "OK"),
+                    At(2, {121, 75, 50, 14}, "Cancel"),
+                    Hidden(hiddenCopy),
+                });
+}
+
 std::vector<ExpectedDialog> ExpectedDialogs() {
   return {
       Dialog(105, "Text Properties", 182, 103, CoordinateGroup({5, 5, 170, 40}, 170, kSizes),
@@ -84,16 +99,8 @@ std::vector<ExpectedDialog> ExpectedDialogs() {
                  At(1, {65, 85, 50, 14}, "OK"),
                  At(2, {121, 85, 50, 14}, "Cancel"),
              }),
-      Dialog(107, "Gump Image Properties", 182, 92, CoordinateGroup({7, 5, 168, 40}, 170, kSizes),
-             {
-                 Label("Gump Image ID :", {7, 55, 55, 10}),
-                 At(1020, {65, 55, 36, 10}),
-                 Arrows(1009, {93, 65, 11, 10}, kIds),
-                 At(1032, {101, 55, 15, 10}, ">>"),
-                 At(1, {65, 75, 50, 14}, "OK"),
-                 At(2, {121, 75, 50, 14}, "Cancel"),
-                 Hidden(1034),
-             }),
+      SingleImageDialog(107, "Gump Image Properties", {7, 5, 168, 40}, {7, 55, 55, 10},
+                        "Gump Image ID :", 1020, 1034),
       Dialog(110, "Select Image", 277, 193, {},
              {
                  At(1, {165, 175, 50, 14}, "OK"),
@@ -103,16 +110,8 @@ std::vector<ExpectedDialog> ExpectedDialogs() {
                  At(1031, {85, 15, 185, 150}),
                  At(1035, {142, 175, 18, 14}),
              }),
-      Dialog(111, "Tile Image Properties", 182, 92, CoordinateGroup({5, 5, 170, 40}, 170, kSizes),
-             {
-                 Label("Tile Image ID :", {5, 55, 55, 10}),
-                 At(1036, {65, 55, 36, 10}),
-                 Arrows(1009, {93, 65, 11, 10}, kIds),
-                 At(1032, {101, 55, 15, 10}, ">>"),
-                 At(1, {65, 75, 50, 14}, "OK"),
-                 At(2, {121, 75, 50, 14}, "Cancel"),
-                 Hidden(1037),
-             }),
+      SingleImageDialog(111, "Tile Image Properties", {5, 5, 170, 40}, {5, 55, 55, 10},
+                        "Tile Image ID :", 1036, 1037),
       Dialog(112, "Resize Image Properties", 182, 102,
              CoordinateGroup({5, 5, 170, 40}, 170, {20, 32767}),
              {
