@@ -188,7 +188,7 @@ void BM_ComposeHeavyPage(benchmark::State& state) {
   BuildHeavyPages(scene.data, background, page, state.range(0) != 0);
   ViewState view = MakeView(scene.data, &background, &page);
   ComposePage(view);
-  std::vector<bool> seen(page.count);
+  std::vector<bool> seen(page.size());
   for (const uint32_t entry : view.hitMap) {
     if (entry != NoItem) {
       seen[entry & kItemIndexBits] = true;

@@ -169,9 +169,9 @@ void ComposePage(ViewState& view) {
 
 void DrawItems(const DrawTarget& target, const GumpPage& page, int originX, int originY,
                HitMap* hitMap, bool showButtonSelection) {
-  const uint32_t count = std::min(page.count, kMaxItemsPerPage);
+  const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const bool selected = item.selected != 0;
     switch (item.type) {
       case ItemGumpPic:

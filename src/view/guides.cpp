@@ -103,14 +103,14 @@ bool OnGuide(const Axis& axis, int64_t column) {
 }
 
 uint32_t ItemCount(const GumpPage& page) {
-  return std::min(page.count, static_cast<uint32_t>(page.items.size()));
+  return page.size();
 }
 
 void GatherAttachments(ViewState& view, const Axis& axis, int64_t g) {
   const GumpPage& page = *view.editedPage;
   const uint32_t count = ItemCount(page);
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const int64_t near = item.*axis.position;
     const int64_t far = near + item.*axis.size;
     const int64_t centre = (near + far) / 2;
@@ -178,7 +178,7 @@ int64_t AttractGuide(const ViewState& view, const Axis& axis, int64_t g) {
   const uint32_t count = ItemCount(page);
   auto near = [g](int64_t value) { return g - kSnapReach < value && value < g + kSnapReach; };
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const int64_t left = item.*axis.position;
     const int64_t right = left + item.*axis.size;
     const int64_t centre = (left + right) / 2;
@@ -285,7 +285,7 @@ void ReleaseOnAxis(ViewState& view, const Axis& axis) {
         if (a.item >= ItemCount(page)) {
           continue;
         }
-        GumpItem& item = page.items[a.item];
+        GumpItem& item = page[a.item];
         item.x = a.x;
         item.y = a.y;
         item.width = a.width;

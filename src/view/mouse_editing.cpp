@@ -27,7 +27,7 @@ int32_t To32(int64_t value) {
 }
 
 uint32_t ItemCount(const GumpPage& page) {
-  return std::min(page.count, static_cast<uint32_t>(page.items.size()));
+  return page.size();
 }
 
 void ClearAll(ViewState& view) {
@@ -78,7 +78,7 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
     RenderPage(view);
     return;
   }
-  GumpItem& item = page->items[index];
+  GumpItem& item = (*page)[index];
   if ((value & kHandleBits) != 0) {
     // The cursor stays as the hover set it.
     view.dragState = DragResize;
@@ -128,7 +128,7 @@ void MoveSelection(ViewState& view) {
     bool horizontal = false;
     bool vertical = false;
     for (uint32_t i = 0; i < count && !(horizontal && vertical); ++i) {
-      const GumpItem& item = page.items[i];
+      const GumpItem& item = page[i];
       if (item.selected == 0) {
         continue;
       }
@@ -158,7 +158,7 @@ void MoveSelection(ViewState& view) {
       }
     }
     for (uint32_t i = 0; i < count; ++i) {
-      GumpItem& item = page.items[i];
+      GumpItem& item = page[i];
       if (item.selected != 0) {
         item.x = To32(int64_t{item.x} + dx);
         item.y = To32(int64_t{item.y} + dy);
@@ -202,7 +202,7 @@ void ResizeItem(ViewState& view) {
   if (page == nullptr || index >= ItemCount(*page)) {
     return;
   }
-  GumpItem& item = page->items[index];
+  GumpItem& item = (*page)[index];
   uint32_t handle = view.activeHandle;
   int16_t dx = Wrap16((view.mouseX - kRulerMargin) - view.anchorX);
   int16_t dy = Wrap16((view.mouseY - kRulerMargin) - view.anchorY);
@@ -303,7 +303,7 @@ bool MouseInCanvasArea(const ViewState& view) {
 void SelectInRect(GumpPage& page, int left, int top, int right, int bottom) {
   const uint32_t count = ItemCount(page);
   for (uint32_t i = 0; i < count; ++i) {
-    GumpItem& item = page.items[i];
+    GumpItem& item = page[i];
     const int64_t x = item.x;
     const int64_t y = item.y;
     const int64_t r = x + item.width;

@@ -72,9 +72,9 @@ bool IsResizable(int32_t type) {
 
 void DrawSelectionMarks(const DrawTarget& target, const GumpPage& page, int originX, int originY,
                         HitMap* hitMap) {
-  const uint32_t count = std::min(page.count, kMaxItemsPerPage);
+  const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     if (item.selected != 0) {
       DrawMarks(target, item, index, originX, originY, hitMap);
     }

@@ -314,7 +314,7 @@ TEST_F(ClientFileLoading, LoadsEverythingAndSetsUpTheDocument) {
       document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
       [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
   const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.count, 4U);
+  ASSERT_EQ(page.size(), 4U);
   EXPECT_EQ(page[1].imageId, 16411U);
   EXPECT_EQ(page[1].width, 36);
   EXPECT_EQ(page[1].height, 52);

@@ -282,8 +282,8 @@ TEST(SampleClient, StartUpSampleItemsGetTheirSizes) {
       document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
       [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
   const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.count, 4u);
-  for (uint32_t i = 0; i < page.count; ++i) {
+  ASSERT_EQ(page.size(), 4u);
+  for (uint32_t i = 0; i < page.size(); ++i) {
     EXPECT_GT(page[i].width, 0) << i;
     EXPECT_GT(page[i].height, 0) << i;
   }

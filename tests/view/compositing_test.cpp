@@ -33,7 +33,7 @@ class Compositing : public ::testing::Test {
     item.y = y;
     item.imageId = imageId;
     const int index = AppendItem(page_, item);
-    return page_.items[static_cast<uint32_t>(index)];
+    return page_[static_cast<uint32_t>(index)];
   }
 
   // The canvas as characters: '.' the background, picture characters for
@@ -110,7 +110,7 @@ TEST_F(Compositing, MaskedImageKeepsTransparentPixelsAndInvertsWhenSelected) {
   ComposePage(view_);
   EXPECT_EQ(Canvas(0, 0, 4, 4), (Picture{"....", ".r..", "..b.", "...."}));
   // Negative of red is cyan, of blue yellow; the transparent pixels stay.
-  page_.items[1].selected = 1;
+  page_[1].selected = 1;
   ComposePage(view_);
   EXPECT_EQ(Canvas(5, 1, 2, 2), (Picture{"c.", ".y"}));
   EXPECT_EQ(Hits(0, 0, 8, 4), (Picture{"........", ".0...1..", "..0...1.", "........"}));

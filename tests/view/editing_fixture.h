@@ -53,7 +53,7 @@ class EditingView : public ::testing::Test {
     return Add(ItemResizePic, kFramePieces, x, y, w, h, selected, nullptr);
   }
 
-  GumpItem& Item(uint32_t index) { return page_.items[index]; }
+  GumpItem& Item(uint32_t index) { return page_[index]; }
 
   void MoveTo(int cx, int cy) { ViewMouseMove(view_, cx + kMargin, cy + kMargin); }
   void Press(int cx, int cy, bool shift = false) {

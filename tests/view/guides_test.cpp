@@ -250,14 +250,14 @@ TEST_F(Guides, DraggingOffTheRulerDeletesAndComingBackRestores) {
 TEST_F(Guides, ReleasingWithoutMovingChangesNoItem) {
   AddImage(100, 10, 40, 20);
   AddFrame(60, 50, 40, 40);
-  const std::vector<GumpItem> before = page_.items;
+  const std::vector<GumpItem> before = page_.storage();
   PressTop(100);  // plants: a new guide carries nothing
   EXPECT_TRUE(view_.attachments.empty());
   Release();
   PressTop(100);  // picks, and carries both
   EXPECT_EQ(view_.attachments.size(), 2U);
   Release();
-  EXPECT_EQ(page_.items, before);
+  EXPECT_EQ(page_.storage(), before);
   EXPECT_EQ(view_.vGuides, std::vector<int32_t>{100});
 }
 
@@ -301,8 +301,8 @@ TEST_F(Guides, ItemsGoneBeforeTheReleaseAreNotWritten) {
   DragTop(200);
   RemoveSelectedItems(page_);
   Release();
-  EXPECT_EQ(page_.count, 0U);
-  EXPECT_EQ(page_.items[0], GumpItem{});
+  EXPECT_EQ(page_.size(), 0U);
+  EXPECT_EQ(page_.storage()[0], GumpItem{});
   EXPECT_EQ(view_.dragState, DragIdle);
 }
 

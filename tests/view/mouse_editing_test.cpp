@@ -115,7 +115,7 @@ TEST_F(MouseEditing, ItemsOfTheBackgroundPageAreNeverHit) {
   Press(120, 120);
   EXPECT_EQ(view_.dragState, DragBand);
   EXPECT_EQ(Item(a).selected, 0);
-  EXPECT_EQ(background_.items[0].selected, 0);
+  EXPECT_EQ(background_[0].selected, 0);
   EXPECT_EQ(Send({GVM_HITTEST, nullptr, 0, PackPoint(120, 120)}), -1);
 }
 

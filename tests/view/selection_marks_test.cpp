@@ -33,7 +33,7 @@ class SelectionMarks : public ::testing::Test {
     item.height = h;
     item.imageId = id;
     item.selected = 1;
-    return page_.items[static_cast<uint32_t>(AppendItem(page_, item))];
+    return page_[static_cast<uint32_t>(AppendItem(page_, item))];
   }
 
   uint32_t Hit(int x, int y) const { return HitTestAt(view_.hitMap, x, y); }
@@ -46,7 +46,7 @@ class SelectionMarks : public ::testing::Test {
 TEST_F(SelectionMarks, LiveHandlesCarryTheirEdgesInTheHitMap) {
   Add(ItemResizePic, 0, 0, 2, 2, 100);  // index 0, filler
   Add(ItemResizePic, 30, 40, 20, 10, 100).selected = 1;
-  page_.items[0].selected = 0;
+  page_[0].selected = 0;
   ComposePage(view_);
   // MX = 30 + 10 - 3 = 37, MY = 40 + 5 - 3 = 42.
   struct Case {

@@ -224,7 +224,7 @@ TEST_F(ViewWindow, HitTestRequest) {
   for (int i = 0; i < 4; ++i) {
     AppendItem(page_, frame);
   }
-  page_.items[3].selected = 1;
+  page_[3].selected = 1;
   SendViewRequest(view_, {GVM_SETPAGE, &page_, 0, 0});
   EXPECT_EQ(SendViewRequest(view_, {GVM_HITTEST, nullptr, 0, PackPoint(5, 5)}), 3)
       << "over the top-left handle of item 3";
