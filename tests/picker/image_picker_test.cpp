@@ -23,6 +23,7 @@
 #include "support/image_fixtures.h"
 #include "test_registry.h"
 #include "view/view_window.h"
+#include "widget_helpers.h"
 
 Q_DECLARE_METATYPE(PickerKind)
 
@@ -66,10 +67,7 @@ struct Picker {
   }
   // The preview as the screen shows it, one image pixel per device pixel.
   QImage Shot() const { return preview().grab().toImage(); }
-  bool Show() const {
-    dialog.show();
-    return QTest::qWaitForWindowExposed(&dialog);
-  }
+  bool Show() const { return ShowActive(dialog); }
   int Click(int id) const {
     button(id).click();
     return dialog.result();
