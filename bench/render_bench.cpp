@@ -43,7 +43,7 @@ SampleScene& Scene() {
 ViewState MakeView(ClientData& data, GumpPage* background, GumpPage* edited) {
   ViewState view;
   view.data = &data;
-  view.viewMode = 2;
+  view.viewMode = ViewMode::RenderOnly;
   view.backgroundPage = background;
   view.editedPage = edited;
   return view;

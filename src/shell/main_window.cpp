@@ -23,7 +23,7 @@
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"
 #include "shell/view_widget.h"
-#include "view/presentation.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -309,9 +309,9 @@ void MainWindow::ShowItemMenu(uint32_t point) {
     }
   }
   // The point is a canvas point; the canvas starts inside the rulers.
-  const int x = static_cast<int16_t>(point & 0xFFFF) + kRulerMargin;
-  const int y = static_cast<int16_t>(point >> 16) + kRulerMargin;
-  if (QAction* chosen = runner_.ExecMenu(menu, view_->GlobalFromClient(x, y))) {
+  const CanvasPoint at = UnpackPoint(point);
+  if (QAction* chosen = runner_.ExecMenu(
+          menu, view_->GlobalFromClient(at.x + kRulerMargin, at.y + kRulerMargin))) {
     RunCommand(chosen->data().toInt());
   }
 }

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include "dialogs/surface_image.h"
+#include "view/mouse_editing.h"
 
 namespace {
 

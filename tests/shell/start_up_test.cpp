@@ -138,7 +138,7 @@ class StartUpTest : public QObject {
     }
 
     ViewState& view = window.view()->state();
-    QCOMPARE(view.viewMode, uint8_t{1});
+    QVERIFY(view.viewMode == ViewMode::Editing);
     QCOMPARE(view.editedPage, &window.document().pages[1]);
     QCOMPARE(view.backgroundPage, &window.document().pages[0]);
     QCOMPARE(view.canvas.at(60, 285), 0x0000FFu);   // the gump, blue

@@ -10,6 +10,7 @@
 #include "support/image_fixtures.h"
 #include "view/guides.h"
 #include "view/mouse_editing.h"
+#include "view/presentation.h"
 #include "view/view_window.h"
 
 // A view in the editing mode, 1100 x 850, editing page_ over background_,
