@@ -8,7 +8,7 @@
 
 #include "dialogs/coordinate_group.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/button_rules.h"
 #include "dialogs/rules/image_id_rules.h"
 #include "resources/dialog_templates.h"
@@ -17,7 +17,8 @@ namespace {
 
 class ButtonDialog : public QDialog {
  public:
-  ButtonDialog(QWidget* owner, DialogContext& context, const PickImage& pick);
+  ButtonDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout,
+               const PickImage& pick);
 
  protected:
   void accept() override;
@@ -40,10 +41,11 @@ class ButtonDialog : public QDialog {
   QComboBox& pageToOpen_;
 };
 
-ButtonDialog::ButtonDialog(QWidget* owner, DialogContext& context, const PickImage& pick)
+ButtonDialog::ButtonDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout,
+                           const PickImage& pick)
     : QDialog(owner),
       context_(context),
-      controls_(BuildItemDialog(*this, DialogButton)),
+      controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       up_(new ImageIdField(*this, controls_, {kIdUpImage, kIdUpImageCopy, kIdUpSpin, kIdUpBrowse},
                            context.data.gumpIndex, PickerKind::Gump, context, pick)),
@@ -115,6 +117,5 @@ void ButtonDialog::accept() {
 }  // namespace
 
 int RunButtonDialog(QWidget* owner, DialogContext& context, const PickImage& pick) {
-  ButtonDialog dialog(owner, context, pick);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<ButtonDialog>(DialogButton, owner, context, pick);
 }

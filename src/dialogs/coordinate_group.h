@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/field_rules.h"
 #include "resources/template_builder.h"
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/coordinate_group.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/image_dialog_rules.h"
 #include "dialogs/rules/image_id_rules.h"
 #include "resources/dialog_templates.h"
@@ -44,8 +44,8 @@ const SingleImageKind kTileImage{
 
 class SingleImageDialog : public QDialog {
  public:
-  SingleImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick,
-                    const SingleImageKind& kind);
+  SingleImageDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout,
+                    const PickImage& pick, const SingleImageKind& kind);
 
  protected:
   void accept() override;
@@ -58,12 +58,13 @@ class SingleImageDialog : public QDialog {
   ImageIdField* id_;
 };
 
-SingleImageDialog::SingleImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick,
+SingleImageDialog::SingleImageDialog(QWidget* owner, DialogContext& context,
+                                     const DialogTemplate& layout, const PickImage& pick,
                                      const SingleImageKind& kind)
     : QDialog(owner),
       context_(context),
       kind_(kind),
-      controls_(BuildItemDialog(*this, kind.templateId)),
+      controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       id_(new ImageIdField(*this, controls_, kind.ids, kind.index(context.data), kind.picker,
                            context, pick)) {
@@ -91,7 +92,8 @@ void SingleImageDialog::accept() {
 
 class ResizeImageDialog : public QDialog {
  public:
-  ResizeImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick);
+  ResizeImageDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout,
+                    const PickImage& pick);
 
  protected:
   void accept() override;
@@ -104,10 +106,11 @@ class ResizeImageDialog : public QDialog {
   QComboBox& styles_;
 };
 
-ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick)
+ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context,
+                                     const DialogTemplate& layout, const PickImage& pick)
     : QDialog(owner),
       context_(context),
-      controls_(BuildItemDialog(*this, DialogResizeImage)),
+      controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       id_(new ImageIdField(*this, controls_,
                            {kIdGumpImage, kIdGumpImageCopy, kIdImageSpin, kIdBrowse},
@@ -147,16 +150,15 @@ void ResizeImageDialog::accept() {
 }  // namespace
 
 int RunGumpImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick) {
-  SingleImageDialog dialog(owner, context, pick, kGumpImage);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<SingleImageDialog>(kGumpImage.templateId, owner, context, pick,
+                                            kGumpImage);
 }
 
 int RunTileImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick) {
-  SingleImageDialog dialog(owner, context, pick, kTileImage);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<SingleImageDialog>(kTileImage.templateId, owner, context, pick,
+                                            kTileImage);
 }
 
 int RunResizeImageDialog(QWidget* owner, DialogContext& context, const PickImage& pick) {
-  ResizeImageDialog dialog(owner, context, pick);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<ResizeImageDialog>(DialogResizeImage, owner, context, pick);
 }

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "dialogs/dialog_context.h"
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/image_id_rules.h"
 
 ImageIdField::ImageIdField(QDialog& dialog, const DialogControls& controls, ImageIdControlIds ids,

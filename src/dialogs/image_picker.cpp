@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPainter>
@@ -16,10 +15,11 @@
 #include "dialogs/colour_choice.h"
 #include "dialogs/dialog_context.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/picker_rules.h"
+#include "dialogs/surface_image.h"
 #include "document/document.h"
 #include "resources/dialog_templates.h"
-#include "resources/template_builder.h"
 
 namespace {
 
@@ -75,22 +75,14 @@ void PaintPreview(QPainter& painter, const QRect& area, const QWidget& preview, 
   const DecodedImage* image =
       kind == PickerKind::Gump ? GetGumpImage(data, id) : GetArtImage(data, id);
   DrawPickerPreview(surface, image, backgroundColorRef);
-  // Qt's RGB32 wants the top byte set; the raster layer keeps it clear.
-  uint32_t* pixel = surface.data();
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  for (std::size_t i = 0; i < count; ++i) {
-    pixel[i] |= 0xFF000000u;
-  }
-  QImage shown(reinterpret_cast<const uchar*>(surface.data()), width, height,
-               static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
-  shown.setDevicePixelRatio(ratio);
-  painter.drawImage(QPointF(area.topLeft()), shown);
+  MakeOpaqueForQt(surface);
+  painter.drawImage(QPointF(area.topLeft()), ImageOverSurface(surface, ratio));
 }
 
 }  // namespace
 
 int32_t RunImagePicker(QWidget* owner, PickerKind kind, DialogContext& context) {
-  const DialogTemplate* layout = FindDialogTemplate(DialogSelectImage);
+  const DialogTemplate* layout = FindTemplateOrReport(context.runner, owner, DialogSelectImage);
   if (layout == nullptr) {
     context.pickerImageId = -1;
     return -1;
@@ -99,14 +91,9 @@ int32_t RunImagePicker(QWidget* owner, PickerKind kind, DialogContext& context) 
   const DialogControls controls = BuildDialog(dialog, *layout);
   dialog.setWindowTitle(
       QString::fromLatin1(kind == PickerKind::Gump ? kGumpPickerTitle : kTilePickerTitle));
-
-  auto* list = ControlWidget<QListView>(controls, kIdPickerList);
-  auto* preview = ControlWidget<OwnerDrawnArea>(controls, kIdPickerPreview);
-  auto* colourButton = ControlWidget<QPushButton>(controls, kIdPickerColour);
-  if (list == nullptr || preview == nullptr || colourButton == nullptr) {
-    context.pickerImageId = -1;
-    return -1;
-  }
+  auto* list = &RequiredControl<QListView>(controls, kIdPickerList);
+  auto* preview = &RequiredControl<OwnerDrawnArea>(controls, kIdPickerPreview);
+  auto& colourButton = RequiredControl<QPushButton>(controls, kIdPickerColour);
 
   const ImageIndex& index =
       kind == PickerKind::Gump ? context.data.gumpIndex : context.data.artIndex;
@@ -130,7 +117,7 @@ int32_t RunImagePicker(QWidget* owner, PickerKind kind, DialogContext& context) 
   });
   QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, preview,
                    [preview] { preview->repaint(); });
-  QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&dialog, &context, preview] {
+  QObject::connect(&colourButton, &QPushButton::clicked, &dialog, [&dialog, &context, preview] {
     ChooseBackgroundColour(&dialog, context.document, context.view, context.runner);
     preview->repaint();
   });

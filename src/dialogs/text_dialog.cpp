@@ -8,7 +8,7 @@
 #include "dialogs/colour_choice.h"
 #include "dialogs/coordinate_group.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/item_dialog.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/rules/text_rules.h"
 #include "document/document.h"
 #include "resources/dialog_templates.h"
@@ -17,7 +17,7 @@ namespace {
 
 class TextDialog : public QDialog {
  public:
-  TextDialog(QWidget* owner, DialogContext& context);
+  TextDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout);
 
  protected:
   void accept() override;
@@ -35,10 +35,10 @@ class TextDialog : public QDialog {
   QCheckBox& specifySize_;
 };
 
-TextDialog::TextDialog(QWidget* owner, DialogContext& context)
+TextDialog::TextDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout)
     : QDialog(owner),
       context_(context),
-      controls_(BuildItemDialog(*this, DialogText)),
+      controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       text_(RequiredControl<QLineEdit>(controls_, kIdText)),
       hue_(RequiredControl<QLineEdit>(controls_, kIdHue)),
@@ -57,12 +57,12 @@ TextDialog::TextDialog(QWidget* owner, DialogContext& context)
   swatch_.SetPainter([this](QPainter& painter, const QRect& area) {
     painter.fillRect(area, QColorFromColorRef(HueSwatchColour(hueSpin_->Position())));
   });
-  // The swatch follows the hue as it is typed or stepped; a number out of
-  // the range leaves it on the last valid hue.
-  connect(&hue_, &QLineEdit::textChanged, this, [this] {
-    hueSpin_->ReadField();
-    swatch_.update();
-  });
+  // The hue is the field's number when it is 0 to 100, else the hue from
+  // before the typing. Typing passes through other numbers on its way (150
+  // through 15), so a keystroke never settles the hue: leaving the field
+  // does, as a spin step and OK do. The swatch shows the hue as it stands.
+  connect(&hue_, &QLineEdit::textChanged, &swatch_, [this] { swatch_.update(); });
+  connect(&hue_, &QLineEdit::editingFinished, this, [this] { hueSpin_->ReadField(); });
   connect(&text_, &QLineEdit::textChanged, this, [this] {
     if (!specifySize_.isChecked()) {
       Measure();
@@ -103,6 +103,5 @@ void TextDialog::accept() {
 }  // namespace
 
 int RunTextDialog(QWidget* owner, DialogContext& context) {
-  TextDialog dialog(owner, context);
-  return ExecItemDialog(context.runner, dialog);
+  return RunItemDialogOf<TextDialog>(DialogText, owner, context);
 }

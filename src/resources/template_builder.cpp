@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QValidator>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -85,6 +87,31 @@ class DigitKeyFilter : public QObject {
   }
 };
 
+// The shape of a digit-only field's text, however the text arrives: keys
+// (DigitKeyFilter has already refused any other), an input method, a paste
+// or a drop. A field whose spin reaches below zero may show a negative
+// number, and a negative number is all it may hold besides digits.
+class DigitsOnly : public QValidator {
+ public:
+  DigitsOnly(bool allowSign, QObject* parent) : QValidator(parent), allowSign_(allowSign) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    QStringView digits(input);
+    if (allowSign_ && digits.startsWith(u'-')) {
+      digits = digits.mid(1);
+    }
+    for (const QChar c : digits) {
+      if (c < u'0' || c > u'9') {
+        return Invalid;
+      }
+    }
+    return Acceptable;
+  }
+
+ private:
+  bool allowSign_;
+};
+
 // The platform's group box: the frame's top edge runs through the middle of
 // the title, so the fields can sit close under it. Qt's styles put the
 // title above the frame, which would cut through the first row.
@@ -124,7 +151,10 @@ QWidget* MakeLabel(const DialogControl& control, QWidget* parent) {
   return label;
 }
 
-QWidget* MakeEdit(const DialogControl& control, QWidget* parent, QObject* digitFilter) {
+// `signedSpin`: the spin attached to the field reaches below zero, so the
+// field may show a negative number.
+QWidget* MakeEdit(const DialogControl& control, QWidget* parent, QObject* digitFilter,
+                  bool signedSpin) {
   auto* edit = new QLineEdit(parent);
   edit->setFrame(control.Has(FlagBorder));
   edit->setReadOnly(control.Has(FlagReadOnly));
@@ -137,6 +167,7 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent, QObject* digitF
   edit->setAlignment(alignment | Qt::AlignVCenter);
   if (control.Has(FlagDigitsOnly)) {
     edit->installEventFilter(digitFilter);
+    edit->setValidator(new DigitsOnly(signedSpin, edit));
   }
   edit->setText(FromView(control.text));
   return edit;
@@ -165,8 +196,46 @@ QWidget* MakeMultiLineEdit(const DialogControl& control, QWidget* parent) {
   return edit;
 }
 
+// A list box's selection: once a line is selected, no gesture (Ctrl+click or
+// Ctrl+Space on it, a click past the last line) leaves none selected.
+class KeptSelection : public QItemSelectionModel {
+ public:
+  using QItemSelectionModel::QItemSelectionModel;
+  using QItemSelectionModel::select;
+
+  void select(const QItemSelection& selection, SelectionFlags command) override {
+    if (hasSelection()) {
+      QItemSelection after = this->selection();
+      if (command & Clear) {
+        after.clear();
+      }
+      for (const SelectionFlag change : {Select, Deselect, Toggle}) {
+        if (command & change) {
+          after.merge(selection, change);
+        }
+      }
+      if (after.isEmpty()) {
+        return;
+      }
+    }
+    QItemSelectionModel::select(selection, command);
+  }
+};
+
+class ListBox : public QListView {
+ public:
+  using QListView::QListView;
+
+  void setModel(QAbstractItemModel* model) override {
+    QListView::setModel(model);
+    QItemSelectionModel* made = selectionModel();
+    setSelectionModel(new KeptSelection(model, this));
+    delete made;
+  }
+};
+
 QWidget* MakeListBox(const DialogControl& control, QWidget* parent, DialogBaseUnits units) {
-  auto* list = new QListView(parent);
+  auto* list = new ListBox(parent);
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -182,15 +251,17 @@ QWidget* MakeListBox(const DialogControl& control, QWidget* parent, DialogBaseUn
   return list;
 }
 
-QWidget* MakeWidget(const DialogControl& control, QDialog& dialog, DialogBaseUnits units,
-                    QObject* digitFilter) {
+// `next`: the control after this one in template order, or nullptr.
+QWidget* MakeWidget(const DialogControl& control, const DialogControl* next, QDialog& dialog,
+                    DialogBaseUnits units, QObject* digitFilter) {
   const QString text = FromView(control.text);
   switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::CentredLabel:
       return MakeLabel(control, &dialog);
     case ControlKind::Edit:
-      return MakeEdit(control, &dialog, digitFilter);
+      return MakeEdit(control, &dialog, digitFilter,
+                      next != nullptr && next->kind == ControlKind::Spin && next->range.low < 0);
     case ControlKind::MultiLineEdit:
       return MakeMultiLineEdit(control, &dialog);
     case ControlKind::Spin: {
@@ -297,8 +368,11 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
   built.reserve(dialogTemplate.controls.size());
   QButtonGroup* radioGroup = nullptr;
 
-  for (const DialogControl& control : dialogTemplate.controls) {
-    QWidget* widget = MakeWidget(control, dialog, units, digitFilter);
+  const std::vector<DialogControl>& all = dialogTemplate.controls;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const DialogControl& control = all[i];
+    QWidget* widget =
+        MakeWidget(control, i + 1 < all.size() ? &all[i + 1] : nullptr, dialog, units, digitFilter);
     const QRect pixels = DialogRectToPixels(control.rect, units);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       PlaceDropDownList(*combo, pixels);
@@ -415,7 +489,8 @@ void SpinArrows::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = halves[i];
-    option.state |= direction_ == direction ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state |=
+        direction_ == direction && onArrow_ ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
     QStyleOption arrow = option;
     arrow.rect = halves[i].adjusted(2, 1, -2, -1);
@@ -430,10 +505,31 @@ void SpinArrows::mousePressEvent(QMouseEvent* event) {
     return;
   }
   direction_ = event->position().y() < height() / 2 ? 1 : -1;
+  onArrow_ = true;
+  // As the platform's arrows do: the keyboard goes to the field, where Up and
+  // Down carry on stepping.
+  if (buddy_ != nullptr && buddy_->isEnabled()) {
+    buddy_->setFocus(Qt::MouseFocusReason);
+  }
   held_.start();
   repeat_.start(kRepeatDelayMs);
   update();
   emit stepped(direction_);
+}
+
+void SpinArrows::mouseMoveEvent(QMouseEvent* event) {
+  if (direction_ == 0) {
+    return;
+  }
+  // Off the pressed arrow the repeat pauses, and takes up again on return.
+  const QPointF at = event->position();
+  const bool inside = rect().contains(at.toPoint());
+  const int under = at.y() < height() / 2 ? 1 : -1;
+  const bool onArrow = inside && under == direction_;
+  if (onArrow != onArrow_) {
+    onArrow_ = onArrow;
+    update();
+  }
 }
 
 void SpinArrows::mouseReleaseEvent(QMouseEvent* event) {
@@ -473,7 +569,9 @@ void SpinArrows::Repeat() {
     return;
   }
   repeat_.setInterval(kRepeatIntervalMs);
-  emit stepped(direction_ * StepForHeldTime(held_.elapsed()));
+  if (onArrow_) {
+    emit stepped(direction_ * StepForHeldTime(held_.elapsed()));
+  }
 }
 
 void SpinArrows::Stop() {

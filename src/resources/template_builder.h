@@ -34,7 +34,9 @@ QFont DialogFont(const DialogTemplate& dialog);
 
 // Up/down arrows beside a field. They never touch the field: every step is
 // reported, and the dialog decides what the field shows, so a typed number is
-// never clamped to the range. Holding an arrow repeats and speeds up.
+// never clamped to the range. Holding an arrow repeats and speeds up; the
+// repeat pauses while the pointer is off the pressed arrow. A click puts the
+// keyboard focus in the field.
 class SpinArrows : public QWidget {
   Q_OBJECT
 
@@ -58,6 +60,7 @@ class SpinArrows : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -69,7 +72,8 @@ class SpinArrows : public QWidget {
 
   ControlRange range_;
   QPointer<QWidget> buddy_;
-  int direction_ = 0;  // +1 up arrow held, -1 down arrow held, 0 none
+  int direction_ = 0;     // +1 up arrow held, -1 down arrow held, 0 none
+  bool onArrow_ = false;  // the pointer is on the held arrow
   QElapsedTimer held_;
   QTimer repeat_;
 };
@@ -113,10 +117,15 @@ using DialogControls = std::map<int, QWidget*>;
 // Makes the template's controls as children of the dialog, sized, titled and
 // captioned as a small tool window without a close box.
 //
+// A digit-only Edit takes digits alone, whichever way text comes in (keys,
+// an input method, a paste, a drop); one whose spin reaches below zero also
+// a number with a leading '-', which its spin may write.
+//
 // Widgets by kind: Label/CentredLabel QLabel, Edit QLineEdit, MultiLineEdit
 // QTextEdit, Spin SpinArrows, Button/DefaultButton QPushButton, CheckBox
 // QCheckBox, RadioButton QRadioButton, DropDownList QComboBox, ListBox
-// QListView (the dialog sets its model), OwnerDrawn OwnerDrawnArea, GroupBox
+// QListView (the dialog sets its model; once a line is selected, the
+// selection never goes empty), OwnerDrawn OwnerDrawnArea, GroupBox
 // QGroupBox. Each named control's objectName is its id in decimal.
 //
 // Button 1 is connected to QDialog::accept() and button 2 to reject(); a

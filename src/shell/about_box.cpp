@@ -1,12 +1,15 @@
 #include "shell/about_box.h"
 
+#include "dialogs/dialog_support.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
 
-std::unique_ptr<QDialog> MakeAboutBox(QWidget* owner) {
-  auto box = std::make_unique<QDialog>(owner);
-  if (const DialogTemplate* about = FindDialogTemplate(DialogAbout)) {
-    BuildDialog(*box, *about);
+std::unique_ptr<QDialog> MakeAboutBox(QWidget* owner, DialogRunner& runner) {
+  const DialogTemplate* about = FindTemplateOrReport(runner, owner, DialogAbout);
+  if (about == nullptr) {
+    return nullptr;
   }
+  auto box = std::make_unique<QDialog>(owner);
+  BuildDialog(*box, *about);
   return box;
 }

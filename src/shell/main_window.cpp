@@ -348,8 +348,9 @@ void MainWindow::ExportScript() {
 }
 
 void MainWindow::ShowAbout() {
-  std::unique_ptr<QDialog> box = MakeAboutBox(this);
-  runner_.Exec(*box);
+  if (std::unique_ptr<QDialog> box = MakeAboutBox(this, runner_)) {
+    runner_.Exec(*box);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QtMath>
 
+#include "dialogs/surface_image.h"
 #include "view/mouse_editing.h"
 
 namespace {
@@ -118,13 +119,7 @@ void ViewWidget::ShowWindowBuffer(const Surface& buffer) {
   // The view leaves the top byte of its pixels undefined (inversions set it);
   // Qt's RGB32 wants it 0xFF, and copies it as it stands when it blits.
   if (&buffer == &state_.windowBuffer) {
-    Surface& own = state_.windowBuffer;
-    uint32_t* pixel = own.data();
-    const std::size_t count =
-        static_cast<std::size_t>(own.width()) * static_cast<std::size_t>(own.height());
-    for (std::size_t i = 0; i < count; ++i) {
-      pixel[i] |= 0xFF000000u;
-    }
+    MakeOpaqueForQt(state_.windowBuffer);
   }
   update();
 }
@@ -139,10 +134,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   }
   // Drawn over the view's own pixels at the screen's ratio, so one buffer
   // pixel lands on one device pixel and nothing is scaled.
-  QImage image(reinterpret_cast<const uchar*>(buffer.data()), buffer.width(), buffer.height(),
-               static_cast<qsizetype>(buffer.width()) * 4, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  painter.drawImage(QPointF(0, 0), image);
+  painter.drawImage(QPointF(0, 0), ImageOverSurface(buffer, ratio));
   const QSizeF shown = QSizeF(buffer.width(), buffer.height()) / ratio;
   if (shown.width() < width()) {
     painter.fillRect(QRectF(shown.width(), 0, width() - shown.width(), height()),

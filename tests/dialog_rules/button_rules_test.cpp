@@ -4,25 +4,16 @@
 
 #include <memory>
 
+#include "support/item_builders.h"
+
 namespace {
 
-GumpItem PushButton(const std::string& name, int32_t code) {
-  GumpItem item;
-  item.type = ItemPushButton;
-  item.name = name;
-  item.param = code;
-  item.imageId = 100;
-  item.downImageId = 101;
-  return item;
+ItemBuilder PushButton(const std::string& name, int32_t code) {
+  return Item(ItemPushButton).Name(name).Param(code).Image(100).Down(101);
 }
 
-GumpItem PageButton(int32_t page) {
-  GumpItem item;
-  item.type = ItemPageButton;
-  item.param = page;
-  item.imageId = 100;
-  item.downImageId = 101;
-  return item;
+ItemBuilder PageButton(int32_t page) {
+  return Item(ItemPageButton).Param(page).Image(100).Down(101);
 }
 
 class ButtonRules : public ::testing::Test {
@@ -189,30 +180,25 @@ TEST_F(ButtonRules, ANameOfFifteenCharactersIsStoredWhole) {
 }
 
 TEST_F(ButtonRules, OkBuildsThePushButtonFromZero) {
-  GumpItem item = PushButton("OLD", 5);
-  item.selected = 1;
-  item.text = "stale";
+  GumpItem item = PushButton("OLD", 5).Selected().Text("stale");
   ButtonDialogValues values = PushValues("ID_OK", "40000");  // codes are not range-checked
   values.closesGump = true;
   ASSERT_EQ(AcceptButtonDialog(*data, document, values, item), std::nullopt);
 
-  GumpItem expected;
-  expected.type = ItemPushButton;
-  expected.name = "ID_OK";
-  expected.x = 10;
-  expected.y = -20;
-  expected.imageId = 100;
-  expected.downImageId = 101;
-  expected.width = 60;  // the up-state image's size
-  expected.height = 22;
-  expected.param = 40000;
-  expected.closesGump = 1;
-  EXPECT_EQ(item, expected);
+  // The size is the up-state image's.
+  EXPECT_EQ(item, Item(ItemPushButton)
+                      .Name("ID_OK")
+                      .At(10, -20)
+                      .Image(100)
+                      .Down(101)
+                      .Size(60, 22)
+                      .Param(40000)
+                      .Closes()
+                      .Build());
 }
 
 TEST_F(ButtonRules, ReopenedButtonIsAcceptedUnchangedAndLosesItsSelection) {
-  GumpItem button = PushButton("ID_OK", 7);
-  button.selected = 1;
+  const GumpItem button = PushButton("ID_OK", 7).Selected();
   Add(1, button);
   Add(1, PushButton("ID_OTHER", 8));
   Hold(button);
@@ -251,8 +237,7 @@ TEST_F(ButtonRules, PageButtonsNeverBlockAnIdentifier) {
 }
 
 TEST_F(ButtonRules, APushButtonSwitchedToPageLosesItsIdentifier) {
-  GumpItem item = PushButton("ID_OK", 7);
-  item.closesGump = 1;
+  GumpItem item = PushButton("ID_OK", 7).Closes();
   Add(1, item);
   Hold(item);
   ButtonDialogValues values = PushValues("ID_OK", "7");
@@ -289,8 +274,7 @@ TEST_F(ButtonRules, APageButtonIsOfferedAFreeIdentifierToKeepAsAPushButton) {
 TEST_F(ButtonRules, OpeningShowsTheButtonOrADefaultIdentifier) {
   Add(1, PushButton("ID_BUTTON", 4));
 
-  GumpItem fresh;
-  fresh.type = ItemPushButton;
+  const GumpItem fresh = Item(ItemPushButton);
   ButtonDialogOpening opening = OpenButtonDialog(*data, document, fresh);
   EXPECT_EQ(opening.kind, ButtonKind::Push);
   EXPECT_EQ(opening.name, "ID_BUTTON1");
@@ -299,9 +283,7 @@ TEST_F(ButtonRules, OpeningShowsTheButtonOrADefaultIdentifier) {
   EXPECT_EQ(opening.size.width, 0);  // gump 0 does not exist
   EXPECT_EQ(opening.size.height, 0);
 
-  GumpItem existing = PushButton("ID_CLOSE", 12);
-  existing.closesGump = 1;
-  existing.x = -3;
+  const GumpItem existing = PushButton("ID_CLOSE", 12).Closes().At(-3, 0);
   opening = OpenButtonDialog(*data, document, existing);
   EXPECT_EQ(opening.name, "ID_CLOSE");
   EXPECT_EQ(opening.code, 12U);

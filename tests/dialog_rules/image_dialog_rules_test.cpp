@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "support/item_builders.h"
+
 namespace {
 
 void PutEntry(ImageIndex& index, uint32_t id, uint32_t width, uint32_t height) {
@@ -76,9 +78,7 @@ TEST(ImageDialogOk, RefusesWithTheFirstFailedCheck) {
   const auto data = FixtureData();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    GumpItem item;
-    item.type = ItemGumpPic;
-    item.imageId = 7;
+    GumpItem item = Item(ItemGumpPic).Image(7);
     const GumpItem before = item;
     const std::optional<DialogMessage> message = Accept(*data, c.dialog, c.id, item);
     EXPECT_EQ(message, c.message);
@@ -90,11 +90,7 @@ TEST(ImageDialogOk, RefusesWithTheFirstFailedCheck) {
 
 TEST(ImageDialogOk, StoresTheImagesOwnSizeAndKeepsTheOtherFields) {
   const auto data = FixtureData();
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.selected = 1;
-  item.param = 9;
-  item.width = 5;
+  GumpItem item = Item(ItemGumpPic).Selected().Param(9).Size(5, 0);
   ASSERT_FALSE(AcceptGumpImageDialog(*data, {"0", "-30", "40000"}, item).has_value());
   EXPECT_EQ(item.imageId, 0U);
   EXPECT_EQ(item.x, -30);
@@ -116,10 +112,7 @@ TEST(ImageDialogOk, StoresTheImagesOwnSizeAndKeepsTheOtherFields) {
 
 TEST(ImageDialogOpening, ShowsTheIdAndItsImagesSizeOrNothing) {
   const auto data = FixtureData();
-  GumpItem item;
-  item.imageId = 0;
-  item.x = -3;
-  item.y = 4;
+  const GumpItem item = Item(ItemGumpPic).Image(0).At(-3, 4);
   ImageDialogOpening opening = OpenImageDialog(data->gumpIndex, item);
   EXPECT_EQ(opening.imageId, 0U);
   EXPECT_EQ(opening.x, -3);
@@ -134,9 +127,7 @@ TEST(ImageDialogOpening, ShowsTheIdAndItsImagesSizeOrNothing) {
 
 TEST(ResizeDialogOk, StoresTheSizeAsTypedEvenBelowTwenty) {
   const auto data = FixtureData();
-  GumpItem item;
-  item.type = ItemResizePic;
-  item.selected = 1;
+  GumpItem item = Item(ItemResizePic).Selected();
   ASSERT_FALSE(AcceptResizeImageDialog(*data, {"100", "-7", "", "5", "40000"}, item).has_value());
   EXPECT_EQ(item.imageId, 100U);
   EXPECT_EQ(item.x, -7);
@@ -201,19 +192,13 @@ TEST(FrameStyleList, AChosenStylePutsItsFirstIdExceptCustom) {
 
 TEST(ResizeDialogOpening, ANewFrameStartsAtTwentyByTwentyWithCustom) {
   const auto data = FixtureData();
-  GumpItem item;
-  item.type = ItemResizePic;
-  ResizeDialogOpening opening = OpenResizeImageDialog(*data, item);
+  ResizeDialogOpening opening = OpenResizeImageDialog(*data, Item(ItemResizePic));
   EXPECT_EQ(opening.imageId, 0U);
   EXPECT_EQ(opening.width, 20);
   EXPECT_EQ(opening.height, 20);
   EXPECT_EQ(opening.styleLine, 0);
 
-  item.imageId = 5100;
-  item.x = -8;
-  item.width = 5;
-  item.height = 300;
-  opening = OpenResizeImageDialog(*data, item);
+  opening = OpenResizeImageDialog(*data, Item(ItemResizePic).Image(5100).At(-8, 0).Size(5, 300));
   EXPECT_EQ(opening.width, 20);
   EXPECT_EQ(opening.height, 300);
   EXPECT_EQ(opening.x, -8);

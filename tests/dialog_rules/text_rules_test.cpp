@@ -6,6 +6,7 @@
 
 #include "data/font_atlas.h"
 #include "support/font_writer.h"
+#include "support/item_builders.h"
 
 namespace {
 
@@ -83,14 +84,7 @@ TEST(TextHue, SpinStepsWrapAndTheSwatchShowsTheHueTheyLeadTo) {
 
 TEST(TextDialogOpening, PlainTextShowsItsMeasuredSizeAndSizedTextItsOwn) {
   auto data = DataWithFont();
-  GumpItem item;
-  item.type = ItemText;
-  item.text = "Ai";
-  item.x = -4;
-  item.y = 9;
-  item.width = 99;
-  item.height = 99;
-  item.param = 57;
+  const ItemBuilder item = Item(ItemText).Text("Ai").At(-4, 9).Size(99, 99).Param(57);
 
   const TextDialogOpening plain = OpenTextDialog(*data, item);
   EXPECT_FALSE(plain.specifySize);
@@ -102,19 +96,15 @@ TEST(TextDialogOpening, PlainTextShowsItsMeasuredSizeAndSizedTextItsOwn) {
   EXPECT_EQ(plain.hue, 57);
   EXPECT_EQ(plain.lastHuePosition, 57);
 
-  item.type = ItemSizedText;
-  item.width = 120;
-  item.height = 30;
-  const TextDialogOpening sized = OpenTextDialog(*data, item);
+  const TextDialogOpening sized =
+      OpenTextDialog(*data, Item(ItemSizedText).Text("Ai").At(-4, 9).Size(120, 30).Param(57));
   EXPECT_TRUE(sized.specifySize);
   EXPECT_EQ(sized.width, 120U);
   EXPECT_EQ(sized.height, 30U);
 }
 
 TEST(TextDialogOk, EmptyTextIsRefusedAndNothingIsWritten) {
-  GumpItem item;
-  item.type = ItemText;
-  item.text = "old";
+  GumpItem item = Item(ItemText).Text("old");
   const GumpItem before = item;
 
   TextDialogValues values;
@@ -126,10 +116,7 @@ TEST(TextDialogOk, EmptyTextIsRefusedAndNothingIsWritten) {
 }
 
 TEST(TextDialogOk, WritesTextKindHuePositionAndSizeAsRead) {
-  GumpItem item;
-  item.type = ItemText;
-  item.text = "old";
-  item.selected = 1;
+  GumpItem item = Item(ItemText).Text("old").Selected();
 
   TextDialogValues values;
   values.text = "Caf\xE9";

@@ -7,6 +7,7 @@
 #include "dialogs/button_dialog.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 namespace {
@@ -15,24 +16,12 @@ constexpr uint32_t kUp = 60;    // 40 x 30
 constexpr uint32_t kDown = 61;  // 5 x 6
 constexpr uint32_t kMissing = 62;
 
-GumpItem PushButton(const std::string& name, int32_t code, int32_t closesGump = 0) {
-  GumpItem item;
-  item.type = ItemPushButton;
-  item.imageId = kUp;
-  item.downImageId = kDown;
-  item.name = name;
-  item.param = code;
-  item.closesGump = closesGump;
-  return item;
+ItemBuilder PushButton(const std::string& name, int32_t code, int32_t closesGump = 0) {
+  return Item(ItemPushButton).Image(kUp).Down(kDown).Name(name).Param(code).Closes(closesGump);
 }
 
-GumpItem PageButton(int32_t page) {
-  GumpItem item;
-  item.type = ItemPageButton;
-  item.imageId = kUp;
-  item.downImageId = kDown;
-  item.param = page;
-  return item;
+ItemBuilder PageButton(int32_t page) {
+  return Item(ItemPageButton).Image(kUp).Down(kDown).Param(page);
 }
 
 // A push button "ID_TAKEN" with code 7 on page 3 and a page button opening
@@ -126,10 +115,10 @@ class ButtonDialogTest : public QObject {
       fixture.Place(1, PushButton("ID_BUTTON", 4));
       fixture.Place(5, PushButton("ID_BUTTON1", 2));
     }
-    fixture.document.editItem.type = ItemPushButton;
+    fixture.document.editItem = Item(ItemPushButton);
     Identifier shown;
     QStringList pages;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       auto& list = Control<QComboBox>(dialog, kIdPageToOpen);
       for (int i = 0; i < list.count(); ++i) {
@@ -184,7 +173,7 @@ class ButtonDialogTest : public QObject {
       Arrange(fixture);
       fixture.document.editItem = c.item;
       int okResult = -1;
-      fixture.runner.steps.push_back([&](QDialog& dialog) {
+      fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
         c.act(dialog);
         okResult = PressOk(dialog);
         return PressCancel(dialog);
@@ -199,9 +188,7 @@ class ButtonDialogTest : public QObject {
   }
 
   void okRebuildsTheButton() {
-    GumpItem own = PushButton("ID_TAKEN", 7, 1);
-    own.selected = 1;
-    own.x = -3;
+    const GumpItem own = PushButton("ID_TAKEN", 7, 1).Selected().At(-3, 0);
     const std::vector<Case> cases = {
         {"name of exactly 15 characters", PushButton("", 0),
          [](QDialog& dialog) {
@@ -220,11 +207,7 @@ class ButtonDialogTest : public QObject {
     };
     std::vector<GumpItem> expected(cases.size());
     const auto push = [](const std::string& name, int32_t code, int32_t closes, int32_t x = 0) {
-      GumpItem item = PushButton(name, code, closes);
-      item.width = 40;
-      item.height = 30;
-      item.x = x;
-      return item;
+      return PushButton(name, code, closes).At(x, 0).Size(40, 30).Build();
     };
     expected[0] = push("ID_FIFTEEN_CHAR", 12, 1);
     expected[1] = push("ID_BUTTON", 9, 0);
@@ -242,7 +225,7 @@ class ButtonDialogTest : public QObject {
         fixture.document.editButtonName = "ID_TAKEN";
         fixture.document.editButtonCode = 7;
       }
-      fixture.runner.steps.push_back([&](QDialog& dialog) {
+      fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
         c.act(dialog);
         return PressOk(dialog);
       });
@@ -257,7 +240,7 @@ class ButtonDialogTest : public QObject {
     Arrange(fixture);
     fixture.document.editItem = PushButton("ID_MINE", 3, 1);
     std::vector<Identifier> shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdPageButton);
       shown.push_back(Look(dialog));
       Click(dialog, kIdPushButton);
@@ -273,21 +256,16 @@ class ButtonDialogTest : public QObject {
   void pushButtonSwitchedToPageLosesItsIdentifier() {
     DialogFixture fixture;
     Arrange(fixture);
-    GumpItem item = PushButton("ID_MINE", 3, 1);
-    item.selected = 1;
-    fixture.document.editItem = item;
+    fixture.document.editItem = PushButton("ID_MINE", 3, 1).Selected();
     fixture.document.editButtonName = "ID_MINE";
     fixture.document.editButtonCode = 3;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdPageButton);
       ChooseLine(dialog, kIdPageToOpen, 4);
       return PressOk(dialog);
     });
     QCOMPARE(Run(fixture), kItemDialogOk);
-    GumpItem expected = PageButton(4);
-    expected.width = 40;
-    expected.height = 30;
-    QCOMPARE(fixture.document.editItem, expected);
+    QCOMPARE(fixture.document.editItem, PageButton(4).Size(40, 30).Build());
   }
 
   void pageButtonIsOfferedAFreeIdentifierItKeepsAsPushButton() {
@@ -295,17 +273,14 @@ class ButtonDialogTest : public QObject {
     Arrange(fixture);
     fixture.document.editItem = PageButton(2);
     Identifier shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       Click(dialog, kIdPushButton);
       return PressOk(dialog);
     });
     QCOMPARE(Run(fixture), kItemDialogOk);
     QCOMPARE(shown, (Identifier{"ID_BUTTON", "8", false, true, false, 2, true, false}));
-    GumpItem expected = PushButton("ID_BUTTON", 8);
-    expected.width = 40;
-    expected.height = 30;
-    QCOMPARE(fixture.document.editItem, expected);
+    QCOMPARE(fixture.document.editItem, PushButton("ID_BUTTON", 8).Size(40, 30).Build());
   }
 };
 

@@ -3,23 +3,10 @@
 #include "dialog_fixture.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(GumpItem)
-
-namespace {
-
-GumpItem Item(ItemType type, int32_t x = 0, int32_t y = 0, int32_t width = 0, int32_t height = 0) {
-  GumpItem item;
-  item.type = type;
-  item.x = x;
-  item.y = y;
-  item.width = width;
-  item.height = height;
-  return item;
-}
-
-}  // namespace
 
 class CoordinateGroupTest : public QObject {
   Q_OBJECT
@@ -32,25 +19,24 @@ class CoordinateGroupTest : public QObject {
     QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("shown");
 
-    GumpItem button = Item(ItemPushButton);
-    button.name = "ID_OK";
-    button.param = 32767;
+    const GumpItem button = Item(ItemPushButton).Name("ID_OK").Param(32767);
     QTest::newRow("X up from 32767")
-        << Item(ItemGumpPic, 32767) << kIdX << kIdXSpin << 1 << "-32767";
+        << Item(ItemGumpPic).At(32767, 0).Build() << kIdX << kIdXSpin << 1 << "-32767";
     QTest::newRow("X down from -32767")
-        << Item(ItemGumpPic, -32767) << kIdX << kIdXSpin << -1 << "32767";
-    QTest::newRow("X up from 5") << Item(ItemGumpPic, 5) << kIdX << kIdXSpin << 1 << "6";
+        << Item(ItemGumpPic).At(-32767, 0).Build() << kIdX << kIdXSpin << -1 << "32767";
+    QTest::newRow("X up from 5") << Item(ItemGumpPic).At(5, 0).Build() << kIdX << kIdXSpin << 1
+                                 << "6";
     QTest::newRow("Y down from -32767")
-        << Item(ItemTilePic, 0, -32767) << kIdY << kIdYSpin << -1 << "32767";
+        << Item(ItemTilePic).At(0, -32767).Build() << kIdY << kIdYSpin << -1 << "32767";
     QTest::newRow("Y down from 0") << button << kIdY << kIdYSpin << -1 << "-1";
     QTest::newRow("sized text width down from 0")
-        << Item(ItemSizedText, 0, 0, 0, 9) << kIdWidth << kIdWidthSpin << -1 << "32767";
+        << Item(ItemSizedText).Size(0, 9).Build() << kIdWidth << kIdWidthSpin << -1 << "32767";
     QTest::newRow("sized text height up from 32767")
-        << Item(ItemSizedText, 0, 0, 8, 32767) << kIdHeight << kIdHeightSpin << 1 << "0";
+        << Item(ItemSizedText).Size(8, 32767).Build() << kIdHeight << kIdHeightSpin << 1 << "0";
     QTest::newRow("frame width down from 20")
-        << Item(ItemResizePic, 0, 0, 20, 20) << kIdWidth << kIdWidthSpin << -1 << "32767";
+        << Item(ItemResizePic).Size(20, 20).Build() << kIdWidth << kIdWidthSpin << -1 << "32767";
     QTest::newRow("frame height up from 32767")
-        << Item(ItemResizePic, 0, 0, 20, 32767) << kIdHeight << kIdHeightSpin << 1 << "20";
+        << Item(ItemResizePic).Size(20, 32767).Build() << kIdHeight << kIdHeightSpin << 1 << "20";
     QTest::newRow("button code up from 32767")
         << button << kIdButtonCode << kIdButtonCodeSpin << 1 << "0";
   }
@@ -64,7 +50,7 @@ class CoordinateGroupTest : public QObject {
     DialogFixture fixture;
     fixture.document.editItem = item;
     QString after;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       ClickSpin(dialog, spin, direction);
       after = Text(dialog, field);
       return PressCancel(dialog);
@@ -78,9 +64,9 @@ class CoordinateGroupTest : public QObject {
   void typedNumbersAreKeptAsTyped() {
     DialogFixture fixture;
     fixture.AddGump(0, 10, 11);
-    fixture.document.editItem = Item(ItemGumpPic, 5, 7);
+    fixture.document.editItem = Item(ItemGumpPic).At(5, 7).Build();
     QStringList stepped;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdX, "40000");
       ClickSpin(dialog, kIdXSpin, 1);
       stepped << Text(dialog, kIdX);

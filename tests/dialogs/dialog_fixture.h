@@ -2,43 +2,15 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
-#include <QDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QString>
-
 #include "data/client_data.h"
+#include "dialog_driving.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/dialog_runner.h"
 #include "dialogs/image_id_field.h"
 #include "document/document.h"
+#include "scripted_runner.h"
 #include "view/view_state.h"
-
-// Plays the user's part: every message box is recorded and closed with its
-// OK; every other dialog takes the next scripted step, and is cancelled when
-// no step is left.
-class ScriptedRunner : public DialogRunner {
- public:
-  using Step = std::function<int(QDialog&)>;
-
-  struct Message {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    const QWidget* owner = nullptr;  // compared, never followed
-  };
-
-  int Exec(QDialog& dialog) override;
-  bool NativeDialogs() const override { return false; }
-
-  std::deque<Step> steps;
-  std::vector<Message> messages;
-  int unscripted = 0;
-};
 
 // Stands in for the image picker: records each opening and answers with the
 // next scripted id, or -1 (Cancel) when none is left.
@@ -77,31 +49,3 @@ struct DialogFixture {
 
 inline constexpr uint32_t kLetterWidth = 8;  // every ASCII letter of the readable font
 inline constexpr uint32_t kLetterHeight = 9;
-
-// Driving a dialog's controls, found by their ids.
-
-template <typename Widget>
-Widget& Control(QDialog& dialog, int id) {
-  auto* widget = dialog.findChild<Widget*>(QString::number(id));
-  if (widget == nullptr) {
-    qFatal("the dialog has no control %d of the expected kind", id);
-  }
-  return *widget;
-}
-
-QString Text(QDialog& dialog, int id);
-bool Enabled(QDialog& dialog, int id);
-// Types the text one key at a time at the cursor, as the keyboard would.
-void Type(QWidget& widget, const QString& text);
-// Selects the whole field and types over it; an empty text deletes it.
-void Retype(QDialog& dialog, int id, const QString& text);
-// Replaces the field's text in one change, as a paste does.
-void Paste(QDialog& dialog, int id, const QString& text);
-// Clicks the spin's up (+1) or down (-1) arrow `times` times.
-void ClickSpin(QDialog& dialog, int spinId, int direction, int times = 1);
-void Click(QDialog& dialog, int id);
-// Chooses a line of a drop-down list as the user does.
-void ChooseLine(QDialog& dialog, int id, int line);
-// Presses OK or Cancel and gives the result the dialog then has (0 while open).
-int PressOk(QDialog& dialog);
-int PressCancel(QDialog& dialog);

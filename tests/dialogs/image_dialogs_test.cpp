@@ -4,6 +4,7 @@
 #include "dialogs/image_dialogs.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 namespace {
@@ -56,10 +57,10 @@ class ImageDialogsTest : public QObject {
     if (gumpZero) {
       fixture.AddGump(0, 10, 11);
     }
-    fixture.document.editItem.type = ItemGumpPic;
+    fixture.document.editItem = Item(ItemGumpPic);
     QStringList shown;
     int okResult = -1;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = {Text(dialog, kIdGumpImage), Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight)};
       okResult = PressOk(dialog);
       return okResult == 0 ? PressCancel(dialog) : okResult;
@@ -93,18 +94,12 @@ class ImageDialogsTest : public QObject {
     const ImageDialogKind& kind = tile ? kTile : kGump;
     DialogFixture fixture;
     AddImages(fixture);
-    GumpItem item;
-    item.type = kind.type;
-    item.imageId = tile ? 27 : 60;
-    item.x = 3;
-    item.width = 1;
-    item.height = 2;
-    item.param = 77;
-    item.selected = 1;
+    const GumpItem item =
+        Item(kind.type).Image(tile ? 27 : 60).At(3, 0).Size(1, 2).Param(77).Selected();
     fixture.document.editItem = item;
     QString sizeBeforeOk;
     int okResult = -1;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kind.field, typed);
       Retype(dialog, kIdY, "-5");  // the minus key is refused
       Retype(dialog, kIdX, "40000");
@@ -117,11 +112,12 @@ class ImageDialogsTest : public QObject {
     QCOMPARE(sizeBeforeOk, QString(tile ? "44x44" : "40x30"));
     GumpItem expected = item;
     if (accepted) {
-      expected.imageId = typed.toUInt();
-      expected.x = 40000;
-      expected.y = 5;
-      expected.width = width;
-      expected.height = height;
+      expected = Item(kind.type)
+                     .Image(typed.toUInt())
+                     .At(40000, 5)
+                     .Size(width, height)
+                     .Param(77)
+                     .Selected();
       QVERIFY(fixture.runner.messages.empty());
     } else {
       QCOMPARE(okResult, 0);
@@ -135,11 +131,10 @@ class ImageDialogsTest : public QObject {
   void tileBrowseOpensTheTilePicker() {
     DialogFixture fixture;
     AddImages(fixture);
-    fixture.document.editItem.type = ItemTilePic;
-    fixture.document.editItem.imageId = 27;
+    fixture.document.editItem = Item(ItemTilePic).Image(27);
     fixture.picker.answers.push_back(16411);
     QString size;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Click(dialog, kIdBrowse);
       size = Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight);
       return PressOk(dialog);

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "dialog_fixture.h"
@@ -5,6 +7,7 @@
 #include "dialogs/image_dialogs.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(GumpItem)
@@ -19,11 +22,8 @@ void AddGumps(DialogFixture& fixture) {
   fixture.AddGump(65535, 12, 13);
 }
 
-GumpItem GumpImage(uint32_t id) {
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.imageId = id;
-  return item;
+ItemBuilder GumpImage(uint32_t id) {
+  return Item(ItemGumpPic).Image(id);
 }
 
 struct Shown {
@@ -56,7 +56,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     std::vector<Shown> seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Paste(dialog, kIdGumpImage, "70000");
       seen.push_back(GumpEntry(dialog));
       // Typed key by key, the last valid id is the one typed on the way.
@@ -75,7 +75,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     Shown seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "62");
       seen = GumpEntry(dialog);
       return PressCancel(dialog);
@@ -90,7 +90,7 @@ class ImageIdFieldTest : public QObject {
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
     std::vector<Shown> seen;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "");
       seen.push_back(GumpEntry(dialog));
       ClickSpin(dialog, kIdImageSpin, 1);
@@ -103,18 +103,41 @@ class ImageIdFieldTest : public QObject {
     QCOMPARE(seen[1], (Shown{"61", "61", "5", "6"}));
   }
 
-  void emptiedFieldReadsAsZeroOnOk() {
+  // OK reads the field: emptied, it reads as 0. Text from an input method
+  // is held to digits like the keys' ("x-" would also read as 0, an id the
+  // user never entered).
+  void okReadsTheFieldAsItStands_data() {
+    QTest::addColumn<QString>("commit");  // from an input method; empty: the field is emptied
+    QTest::addColumn<uint32_t>("id");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("emptied") << "" << 0u << 10 << 11;
+    QTest::newRow("letters and a sign from an input method") << "x-" << 60u << 40 << 30;
+  }
+  void okReadsTheFieldAsItStands() {
+    QFETCH(QString, commit);
+    QFETCH(uint32_t, id);
+    QFETCH(int, width);
+    QFETCH(int, height);
     DialogFixture fixture;
     AddGumps(fixture);
     fixture.document.editItem = GumpImage(60);
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
-      Retype(dialog, kIdGumpImage, "");
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      if (commit.isEmpty()) {
+        Retype(dialog, kIdGumpImage, "");
+      } else {
+        auto& field = Control<QLineEdit>(dialog, kIdGumpImage);
+        field.selectAll();
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(&field, &event);
+      }
       return PressOk(dialog);
     });
     QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
-    QCOMPARE(fixture.document.editItem.imageId, 0u);
-    QCOMPARE(fixture.document.editItem.width, 10);
-    QCOMPARE(fixture.document.editItem.height, 11);
+    QCOMPARE(fixture.document.editItem.imageId, id);
+    QCOMPARE(fixture.document.editItem.width, width);
+    QCOMPARE(fixture.document.editItem.height, height);
   }
 
   void spinStepsModuloTheIdRangeOntoAnyId_data() {
@@ -148,7 +171,7 @@ class ImageIdFieldTest : public QObject {
     fixture.document.editItem = GumpImage(start);
     Shown seen;
     bool sizeEnabled = true;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       ClickSpin(dialog, kIdImageSpin, direction);
       seen = GumpEntry(dialog);
       sizeEnabled = Enabled(dialog, kIdWidth) || Enabled(dialog, kIdHeight);
@@ -194,7 +217,7 @@ class ImageIdFieldTest : public QObject {
     fixture.picker.answers.push_back(answer);
     Shown seen;
     QDialog* shownOver = nullptr;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, typed);
       Click(dialog, kIdBrowse);
       seen = GumpEntry(dialog);
@@ -213,17 +236,13 @@ class ImageIdFieldTest : public QObject {
   void buttonSizeFollowsTheUpStateOnly() {
     DialogFixture fixture;
     AddGumps(fixture);
-    GumpItem button;
-    button.type = ItemPushButton;
-    button.imageId = 60;
-    button.downImageId = 60;
-    fixture.document.editItem = button;
+    fixture.document.editItem = Item(ItemPushButton).Image(60).Down(60);
     fixture.picker.answers = {0, 0};
     std::vector<QString> sizes;
     auto size = [&](QDialog& dialog) {
       sizes.push_back(Text(dialog, kIdWidth) + "x" + Text(dialog, kIdHeight));
     };
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       size(dialog);
       ClickSpin(dialog, kIdDownSpin, 1);
       Click(dialog, kIdDownBrowse);

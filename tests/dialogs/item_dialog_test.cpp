@@ -2,9 +2,12 @@
 #include <QTest>
 
 #include "dialog_fixture.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
+#include "widget_helpers.h"
 
 Q_DECLARE_METATYPE(GumpItem)
 
@@ -12,15 +15,13 @@ namespace {
 
 // An item every dialog accepts as it opens: its images exist, a text has text.
 GumpItem Acceptable(ItemType type) {
-  GumpItem item;
-  item.type = type;
-  item.x = 4;
-  item.y = 5;
-  item.imageId = type == ItemResizePic ? 5100 : 60;
-  item.downImageId = 60;
-  item.text = type == ItemText || type == ItemSizedText ? "AB" : "";
-  item.name = type == ItemPushButton ? "ID_OK" : "";
-  item.param = type == ItemPushButton ? 3 : 0;
+  ItemBuilder item = Item(type).At(4, 5).Image(type == ItemResizePic ? 5100 : 60).Down(60);
+  if (type == ItemText || type == ItemSizedText) {
+    item.Text("AB");
+  }
+  if (type == ItemPushButton) {
+    item.Name("ID_OK").Param(3);
+  }
   return item;
 }
 
@@ -29,16 +30,6 @@ void AddImages(DialogFixture& fixture) {
   fixture.AddArt(60, 44, 44);
   for (uint32_t id = 5100; id <= 5108; ++id) {
     fixture.AddGump(id, 8, 8);
-  }
-}
-
-void ShowActive(QDialog& dialog) {
-  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-  }
-  dialog.show();
-  if (!QTest::qWaitForWindowActive(&dialog)) {
-    qWarning("the dialog did not become active");
   }
 }
 
@@ -73,10 +64,12 @@ class ItemDialogTest : public QObject {
     QString shownTitle;
     Qt::WindowFlags flags;
     bool focusAtX = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shownTitle = dialog.windowTitle();
       flags = dialog.windowFlags();
-      ShowActive(dialog);
+      if (!ShowActive(dialog)) {
+        return int{QDialog::Rejected};
+      }
       focusAtX = QApplication::focusWidget() == &Control<QLineEdit>(dialog, kIdX);
       Type(Control<QLineEdit>(dialog, kIdX), "9");
       QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -90,8 +83,10 @@ class ItemDialogTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(focusAtX);
 
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
-      ShowActive(dialog);
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      if (!ShowActive(dialog)) {
+        return int{QDialog::Rejected};
+      }
       Retype(dialog, kIdX, "40");
       QTest::keyClick(&Control<QLineEdit>(dialog, kIdX), Qt::Key_Return);
       return dialog.result();
@@ -101,9 +96,37 @@ class ItemDialogTest : public QObject {
     QVERIFY(fixture.runner.messages.empty());
   }
 
+  // The templates are the program's own data: one missing is named in an
+  // internal-error message over the owner, and nothing is built or opened.
+  void missingTemplateIsReportedAndOpensNothing() {
+    DialogFixture fixture;
+    QWidget owner;
+    bool built = false;
+    struct Built : QDialog {
+      Built(QWidget* parent, DialogContext&, const DialogTemplate&, bool& made) : QDialog(parent) {
+        made = true;
+      }
+    };
+    QCOMPARE(RunItemDialogOf<Built>(106, &owner, fixture.context, built), kItemDialogCancel);
+    QVERIFY(!built);
+    QCOMPARE(fixture.runner.dialogsRun, 1);
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
+    const ScriptedRunner::Message& message = fixture.runner.messages[0];
+    QCOMPARE(message.title, QStringLiteral("Internal error"));
+    QVERIFY2(message.text.contains(QStringLiteral("template 106")), qPrintable(message.text));
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QVERIFY(message.owner == &owner);
+
+    // A template that is there is found without a word.
+    QCOMPARE(FindTemplateOrReport(fixture.runner, &owner, DialogText),
+             FindDialogTemplate(DialogText));
+    QVERIFY(FindDialogTemplate(DialogText) != nullptr);
+    QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
+  }
+
   void itemWithoutADialogOpensNothing() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemNone;
+    fixture.document.editItem = Item(ItemNone);
     QCOMPARE(RunItemDialog(nullptr, fixture.context, fixture.picker.Hook()), 0);
     QCOMPARE(fixture.runner.unscripted, 0);
   }

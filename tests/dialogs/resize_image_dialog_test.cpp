@@ -5,6 +5,7 @@
 #include "dialogs/image_dialogs.h"
 #include "dialogs/item_dialog.h"
 #include "resources/dialog_templates.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 namespace {
@@ -26,13 +27,8 @@ void AddFrames(DialogFixture& fixture) {
   }
 }
 
-GumpItem Frame(uint32_t id, int32_t width = 20, int32_t height = 20) {
-  GumpItem item;
-  item.type = ItemResizePic;
-  item.imageId = id;
-  item.width = width;
-  item.height = height;
-  return item;
+ItemBuilder Frame(uint32_t id, int32_t width = 20, int32_t height = 20) {
+  return Item(ItemResizePic).Image(id).Size(width, height);
 }
 
 struct Shown {
@@ -65,12 +61,12 @@ class ResizeImageDialogTest : public QObject {
  private slots:
   void newFrameOpensCustomAtTheSmallestSize() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemResizePic;
+    fixture.document.editItem = Item(ItemResizePic);
     Shown shown;
     QStringList size;
     QStringList lines;
     bool sizeEnabled = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Look(dialog);
       size = {Text(dialog, kIdWidth), Text(dialog, kIdHeight)};
       sizeEnabled = Enabled(dialog, kIdWidth) && Enabled(dialog, kIdHeight);
@@ -138,7 +134,7 @@ class ResizeImageDialogTest : public QObject {
     fixture.document.editItem = Frame(opened);
     fixture.picker.answers.push_back(value.toInt());
     Shown shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       switch (action) {
         case Action::ChooseLine:
           ChooseLine(dialog, kIdFrameStyle, value.toInt());
@@ -186,7 +182,7 @@ class ResizeImageDialogTest : public QObject {
     fixture.AddGump(65535, 8, 8);
     const GumpItem item = Frame(5100, 30, 40);
     fixture.document.editItem = item;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, typed);
       Retype(dialog, kIdX, "7");
       const int result = PressOk(dialog);
@@ -196,9 +192,7 @@ class ResizeImageDialogTest : public QObject {
     if (message.isEmpty()) {
       QCOMPARE(result, kItemDialogOk);
       QVERIFY(fixture.runner.messages.empty());
-      GumpItem expected = item;
-      expected.x = 7;
-      QCOMPARE(fixture.document.editItem, expected);
+      QCOMPARE(fixture.document.editItem, Frame(5100, 30, 40).At(7, 0).Build());
     } else {
       QCOMPARE(result, kItemDialogCancel);
       QCOMPARE(fixture.runner.messages.size(), std::size_t{1});
@@ -232,7 +226,7 @@ class ResizeImageDialogTest : public QObject {
     AddFrames(fixture);
     fixture.document.editItem = Frame(5100, width, 3);
     QStringList shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = {Text(dialog, kIdWidth), Text(dialog, kIdHeight)};
       Retype(dialog, kIdHeight, typedHeight);
       return PressOk(dialog);

@@ -8,16 +8,14 @@
 #include "dialogs/text_dialog.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
+#include "widget_helpers.h"
 
 namespace {
 
-GumpItem TextItem(const std::string& text, int32_t hue = 0) {
-  GumpItem item;
-  item.type = ItemText;
-  item.text = text;
-  item.param = hue;
-  return item;
+ItemBuilder TextItem(const std::string& text, int32_t hue = 0) {
+  return Item(ItemText).Text(text).Param(hue);
 }
 
 QString Size(QDialog& dialog) {
@@ -42,11 +40,11 @@ class TextDialogTest : public QObject {
  private slots:
   void emptyTextIsRefusedAndTheDialogStaysAsItWas() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemText;
+    fixture.document.editItem = Item(ItemText);
     int firstResult = -1;
     QString xAfterRefusal;
     const QDialog* dialogShown = nullptr;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       dialogShown = &dialog;
       Retype(dialog, kIdX, "12");
       firstResult = PressOk(dialog);
@@ -71,9 +69,9 @@ class TextDialogTest : public QObject {
 
   void typedTextIsMeasuredAtOnceAndKeptAsItsSize() {
     DialogFixture fixture;
-    fixture.document.editItem.type = ItemText;
+    fixture.document.editItem = Item(ItemText);
     std::vector<QString> sizes;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       auto& text = Control<QLineEdit>(dialog, kIdText);
       sizes.push_back(Size(dialog));
       Type(text, "A");
@@ -104,7 +102,7 @@ class TextDialogTest : public QObject {
       enabled.push_back(Enabled(dialog, kIdWidth) && Enabled(dialog, kIdHeight) &&
                         Enabled(dialog, kIdWidthSpin) && Enabled(dialog, kIdHeightSpin));
     };
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       look(dialog);
       Click(dialog, kIdSpecifySize);
       look(dialog);
@@ -140,18 +138,14 @@ class TextDialogTest : public QObject {
     QFETCH(bool, checked);
     QFETCH(QString, size);
     DialogFixture fixture;
-    GumpItem item = TextItem("AB", 42);
-    item.type = static_cast<ItemType>(type);
-    item.x = -5;
-    item.y = 700;
-    item.width = 300;
-    item.height = 40;
+    const GumpItem item =
+        Item(static_cast<ItemType>(type)).Text("AB").Param(42).At(-5, 700).Size(300, 40);
     fixture.document.editItem = item;
     bool shownChecked = !checked;
     bool sizeEnabled = !checked;
     QStringList shown;
     bool focusAtX = false;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shownChecked = Control<QCheckBox>(dialog, kIdSpecifySize).isChecked();
       sizeEnabled = Enabled(dialog, kIdWidth);
       shown = {Size(dialog), Text(dialog, kIdX), Text(dialog, kIdY), Text(dialog, kIdHue),
@@ -190,7 +184,7 @@ class TextDialogTest : public QObject {
     QRgb before = 0;
     QRgb stepped = 0;
     QString field;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       before = SwatchColour(dialog);
       ClickSpin(dialog, kIdImageSpin, direction);
       stepped = SwatchColour(dialog);
@@ -204,29 +198,61 @@ class TextDialogTest : public QObject {
     QCOMPARE(fixture.document.editItem.param, after);
   }
 
-  void hueOutOfRangeKeepsTheLastValidHue() {
+  // The hue is the number in the field when it is 0 to 100, else the hue
+  // from before the typing: typing passes through other numbers on its way
+  // (150 through 15) and none of them counts. Leaving the field, like a
+  // spin step, settles what it holds.
+  void hueIsTheFieldsNumberOrTheOneFromBeforeTheTyping_data() {
+    QTest::addColumn<QStringList>("script");  // "type N", "paste N", "leave", "up"
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("typed above 100") << QStringList{"type 150"} << 7 << 7;
+    QTest::newRow("pasted above 100") << QStringList{"paste 150"} << 7 << 7;
+    QTest::newRow("typed within the range") << QStringList{"type 42"} << 42 << 42;
+    QTest::newRow("emptied") << QStringList{"type "} << 7 << 7;
+    QTest::newRow("stepped after typing above 100") << QStringList{"type 230", "up"} << 8 << 8;
+    QTest::newRow("left, then typed above 100")
+        << QStringList{"type 15", "leave", "type 150"} << 15 << 15;
+    QTest::newRow("left above 100") << QStringList{"type 150", "leave"} << 7 << 7;
+  }
+  void hueIsTheFieldsNumberOrTheOneFromBeforeTheTyping() {
+    QFETCH(QStringList, script);
+    QFETCH(int, swatch);
+    QFETCH(int, stored);
     DialogFixture fixture;
     fixture.document.editItem = TextItem("A", 7);
-    QRgb pasted = 0;
-    QRgb typed = 0;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
-      Paste(dialog, kIdHue, "150");
-      pasted = SwatchColour(dialog);
-      Retype(dialog, kIdHue, "230");  // passes through 23 on its way
-      typed = SwatchColour(dialog);
+    QRgb shown = 0;
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      if (!ShowActive(dialog)) {
+        return PressCancel(dialog);
+      }
+      Control<QLineEdit>(dialog, kIdHue).setFocus();
+      for (const QString& step : script) {
+        const QString value = step.section(' ', 1);
+        if (step.startsWith("type")) {
+          Retype(dialog, kIdHue, value);
+        } else if (step.startsWith("paste")) {
+          Paste(dialog, kIdHue, value);
+        } else if (step == "leave") {
+          QTest::keyClick(&Control<QLineEdit>(dialog, kIdHue), Qt::Key_Tab);
+          Control<QLineEdit>(dialog, kIdHue).setFocus();
+        } else if (step == "up") {
+          ClickSpin(dialog, kIdImageSpin, 1);
+        }
+      }
+      shown = SwatchColour(dialog);
       return PressOk(dialog);
     });
     QCOMPARE(RunTextDialog(nullptr, fixture.context), kItemDialogOk);
-    QCOMPARE(pasted, HueColour(7));
-    QCOMPARE(typed, HueColour(23));
-    QCOMPARE(fixture.document.editItem.param, 23);
+    QCOMPARE(shown, HueColour(swatch));
+    QCOMPARE(fixture.document.editItem.param, stored);
   }
 
   void typedTextIsStoredInWindows1252AndShownBack() {
     DialogFixture fixture;
     fixture.document.editItem = TextItem("\xE9t\xE9");
     QString shown;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shown = Text(dialog, kIdText);
       Retype(dialog, kIdText, QString::fromUtf8("é€ł"));
       return PressOk(dialog);
@@ -241,10 +267,9 @@ class TextDialogTest : public QObject {
 
   void cancelAfterARefusedOkLeavesTheItemAsItWas() {
     DialogFixture fixture;
-    GumpItem item = TextItem("Old", 3);
-    item.x = 10;
+    const GumpItem item = TextItem("Old", 3).At(10, 0);
     fixture.document.editItem = item;
-    fixture.runner.steps.push_back([&](QDialog& dialog) {
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdText, "");
       Retype(dialog, kIdX, "99");
       PressOk(dialog);

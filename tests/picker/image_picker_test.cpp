@@ -14,14 +14,16 @@
 
 #include "data/image_caches.h"
 #include "dialogs/dialog_context.h"
-#include "dialogs/dialog_runner.h"
 #include "document/document.h"
 #include "raster/colour.h"
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "scripted_runner.h"
 #include "support/fake_view_host.h"
 #include "support/image_fixtures.h"
+#include "test_registry.h"
 #include "view/view_window.h"
+#include "widget_helpers.h"
 
 Q_DECLARE_METATYPE(PickerKind)
 
@@ -29,27 +31,6 @@ namespace {
 
 constexpr uint32_t kBackgroundRef = 0x00302010;  // COLORREF
 constexpr uint32_t kBackground = ColourFromColorRef(kBackgroundRef);
-
-// Plays the user's part in each dialog run, in order; a run with no step
-// left is cancelled.
-class PickerRunner : public DialogRunner {
- public:
-  using Step = std::function<int(QDialog&)>;
-
-  int Exec(QDialog& dialog) override {
-    owners.push_back(dialog.parentWidget());
-    if (steps.empty()) {
-      return int{QDialog::Rejected};
-    }
-    const Step step = std::move(steps.front());
-    steps.pop_front();
-    return step(dialog);
-  }
-  bool NativeDialogs() const override { return false; }
-
-  std::deque<Step> steps;
-  std::vector<QWidget*> owners;
-};
 
 // The picker's controls, found by id as the user sees them.
 struct Picker {
@@ -86,10 +67,7 @@ struct Picker {
   }
   // The preview as the screen shows it, one image pixel per device pixel.
   QImage Shot() const { return preview().grab().toImage(); }
-  bool Show() const {
-    dialog.show();
-    return QTest::qWaitForWindowExposed(&dialog);
-  }
+  bool Show() const { return ShowActive(dialog); }
   int Click(int id) const {
     button(id).click();
     return dialog.result();
@@ -139,9 +117,9 @@ struct Session {
     SendViewRequest(view, {GVM_SETBKCOLOR, nullptr, kBackgroundRef, 0});
   }
 
-  int32_t Run(PickerKind kind, int32_t preselect, PickerRunner::Step step) {
+  int32_t Run(PickerKind kind, int32_t preselect, ScriptedRunner::DialogStep step) {
     context.pickerImageId = preselect;
-    runner.steps.push_back(std::move(step));
+    runner.dialogSteps.push_back(std::move(step));
     return RunImagePicker(&owner, kind, context);
   }
 
@@ -149,7 +127,7 @@ struct Session {
   Document document;
   FakeViewHost host;
   ViewState view;
-  PickerRunner runner;
+  ScriptedRunner runner;
   DialogContext context{*data, document, view, runner};
   QWidget owner;
 };
@@ -194,8 +172,10 @@ class ImagePickerTest : public QObject {
     std::vector<uint32_t> ids;
     QString focus;
     QImage shot;
+    const QWidget* owner = nullptr;
     session.Run(kind, 10, [&](QDialog& dialog) {
       const Picker picker(dialog);
+      owner = dialog.parentWidget();
       shownTitle = dialog.windowTitle();
       shownLines = picker.Lines();
       ids = picker.AttachedIds();
@@ -213,7 +193,7 @@ class ImagePickerTest : public QObject {
     }
     QCOMPARE(focus, QString::number(kIdOk));
     QCOMPARE(Rgb(shot, 0, 0), previewColour);
-    QCOMPARE(session.runner.owners.front(), &session.owner);
+    QCOMPARE(owner, &session.owner);
   }
 
   void emptyIndexGivesAnEmptyListAndOkGivesMinusOne() {
@@ -312,6 +292,48 @@ class ImagePickerTest : public QObject {
     QVERIFY(clickedRow < 0 || openAfterClicks);
     QCOMPARE(given, result);
     QCOMPARE(session.context.pickerImageId, result);
+  }
+
+  // A list box never lets its selection go empty: the gestures that would
+  // deselect the line leave it selected, and OK still gives its id.
+  void selectedLineCannotBeDeselected_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("Ctrl+click on the selected line") << "ctrl-click";
+    QTest::newRow("Ctrl+Space on the selected line") << "ctrl-space";
+    QTest::newRow("click below the last line") << "click-below";
+  }
+  void selectedLineCannotBeDeselected() {
+    QFETCH(QString, gesture);
+    Session session;
+    for (const uint32_t id : {5u, 300u, 2620u}) {
+      PutGumpImage(*session.data, id, {"r"});
+    }
+    int selectedAfter = -2;
+    bool previewShown = false;
+    const int32_t given = session.Run(PickerKind::Gump, 300, [&](QDialog& dialog) {
+      const Picker picker(dialog);
+      if (!picker.Show()) {
+        return int{QDialog::Rejected};
+      }
+      QListView& list = picker.list();
+      list.setFocus();
+      if (gesture == "ctrl-click") {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.visualRect(picker.Row(1)).center());
+      } else if (gesture == "ctrl-space") {
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+      } else {
+        const QRect last = list.visualRect(picker.Row(2));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + last.height()));
+      }
+      selectedAfter = picker.SelectedRow();
+      previewShown = Contains(picker.Shot(), PictureColour('r'));
+      return picker.Click(kIdOk);
+    });
+    QCOMPARE(selectedAfter, 1);
+    QVERIFY(previewShown);
+    QCOMPARE(given, 300);
   }
 
   void previewDrawsTheImageInTheTopLeftCornerOnTheBackground() {
@@ -429,7 +451,7 @@ class ImagePickerTest : public QObject {
       }
       QCoreApplication::processEvents();
       PaintCounter counter(picker.preview());
-      session.runner.steps.push_back([&](QDialog& chooser) {
+      session.runner.dialogSteps.push_back([&](QDialog& chooser) {
         chooserOwnedByPicker = chooser.parentWidget() == &dialog;
         auto* colours = qobject_cast<QColorDialog*>(&chooser);
         if (colours == nullptr || !accepted) {
@@ -486,6 +508,6 @@ class ImagePickerTest : public QObject {
   }
 };
 
-QTEST_MAIN(ImagePickerTest)
+static const RegisterTest<ImagePickerTest> registered("ImagePickerTest");
 
 #include "image_picker_test.moc"

@@ -2,11 +2,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +22,8 @@
 
 #include "resources/dialog_templates.h"
 #include "resources/template_builder.h"
+#include "test_registry.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -42,15 +47,6 @@ const DialogTemplate& Template(int id) {
     qFatal("no template %d", id);
   }
   return *dialogTemplate;
-}
-
-void ShowActive(QDialog& dialog) {
-  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-    // Showing a tool window raises it, which that platform cannot do.
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-  }
-  dialog.show();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
 bool MadeAs(const QWidget* widget, ControlKind kind) {
@@ -146,7 +142,7 @@ class TemplateBuilderTest : public QObject {
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
     QDialog& dialog = *built.dialog;
-    ShowActive(dialog);
+    QVERIFY(ShowActive(dialog));
 
     QCOMPARE(dialog.windowTitle().toStdString(), std::string(t.title));
     QCOMPARE(dialog.size(), QSize(HorizontalUnitsToPixels(t.width, built.units),
@@ -293,7 +289,7 @@ class TemplateBuilderTest : public QObject {
     QFETCH(int, firstFocus);
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     QCOMPARE(QApplication::focusWidget(), built.controls.at(firstFocus));
 
     QList<QWidget*> expected;
@@ -316,7 +312,7 @@ class TemplateBuilderTest : public QObject {
 
   void tabKeyWalksTheTextDialog() {
     Built built = Build(Template(DialogText));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     const int order[] = {kIdY,           kIdWidth, kIdHeight, kIdText, kIdHue,
                          kIdSpecifySize, kIdOk,    kIdCancel, kIdX};
     for (const int id : order) {
@@ -380,24 +376,79 @@ class TemplateBuilderTest : public QObject {
     QCOMPARE(steps.size(), 4);
   }
 
-  void heldArrowRepeatsUntilReleased() {
+  // Holding an arrow repeats its step until it is released. As the
+  // platform's arrows do, the repeat pauses while the pointer is off the
+  // pressed arrow, and takes up again when the pointer comes back.
+  void heldArrowRepeatsWhileThePointerIsOnIt_data() {
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<QPoint>("away");
+    QTest::newRow("held in place") << false << QPoint();
+    QTest::newRow("off the arrows and back") << true << QPoint(10, 40);
+    QTest::newRow("onto the other arrow and back") << true << QPoint(10, 3);
+  }
+  void heldArrowRepeatsWhileThePointerIsOnIt() {
+    QFETCH(bool, leaves);
+    QFETCH(QPoint, away);
     QWidget host;
     auto* spin = new SpinArrows(&host);
     spin->setGeometry(0, 0, 20, 20);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QSignalSpy steps(spin, &SpinArrows::stepped);
+    const auto moveTo = [spin](QPoint to) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(spin->mapToGlobal(to)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(spin, &move);
+    };
 
-    QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(10, 17));
+    const QPoint down(10, 17);
+    QTest::mousePress(spin, Qt::LeftButton, {}, down);
     QCOMPARE(steps.size(), 1);
+    if (leaves) {
+      moveTo(away);
+      QTest::qWait(SpinArrows::kRepeatDelayMs + 4 * SpinArrows::kRepeatIntervalMs);
+      QCOMPARE(steps.size(), 1);
+      moveTo(down);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 5000);
-    QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(10, 17));
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, down);
     const auto released = steps.size();
     for (const QList<QVariant>& step : steps) {
       QCOMPARE(step.at(0).toInt(), -1);
     }
     QTest::qWait(SpinArrows::kRepeatDelayMs);
     QCOMPARE(steps.size(), released);
+  }
+
+  // Clicking an arrow puts the keyboard in its field, so Up and Down go on
+  // from there.
+  void clickedArrowGivesItsFieldTheKeyboard() {
+    QWidget host;
+    auto* other = new QLineEdit(&host);
+    other->setGeometry(0, 30, 80, 20);
+    auto* field = new QLineEdit(&host);
+    field->setGeometry(0, 0, 80, 20);
+    auto* spin = new SpinArrows(&host);
+    spin->setGeometry(60, 0, 20, 20);
+    spin->SetBuddy(field);
+    QVERIFY(ShowActive(host));
+    other->setFocus();
+    QSignalSpy steps(spin, &SpinArrows::stepped);
+
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(10, 3));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(steps.size(), 3);
+    QCOMPARE(steps.at(1).at(0).toInt(), 1);
+    QCOMPARE(steps.at(2).at(0).toInt(), -1);
+
+    // Arrows without a field of their own leave the keyboard where it is.
+    auto* alone = new SpinArrows(&host);
+    alone->setGeometry(100, 0, 20, 20);
+    alone->show();
+    QTest::mouseClick(alone, Qt::LeftButton, {}, QPoint(10, 3));
+    QCOMPARE(QApplication::focusWidget(), field);
   }
 
   void holdingLongerStepsFurther_data() {
@@ -421,8 +472,9 @@ class TemplateBuilderTest : public QObject {
     QFETCH(int, templateId);
     const DialogTemplate& t = Template(templateId);
     Built built = Build(t);
-    ShowActive(*built.dialog);
-    for (const DialogControl& c : t.controls) {
+    QVERIFY(ShowActive(*built.dialog));
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+      const DialogControl& c = t.controls[i];
       auto* edit = ControlWidget<QLineEdit>(built.controls, c.id);
       if (edit == nullptr || c.Has(FlagHidden)) {
         continue;
@@ -431,7 +483,10 @@ class TemplateBuilderTest : public QObject {
       QTest::keyClicks(edit, QStringLiteral("1a-2 b3"));
       if (c.Has(FlagDigitsOnly)) {
         QCOMPARE(edit->text(), QStringLiteral("123"));
-        // A negative value set by the dialog stays and can be typed after.
+        if (!IsSpinField(t, i) || t.controls[i + 1].range.low >= 0) {
+          continue;
+        }
+        // A negative value the spin wrote stays and can be typed after.
         edit->setText(QStringLiteral("-5"));
         edit->end(false);
         QTest::keyClicks(edit, QStringLiteral("7x"));
@@ -442,6 +497,84 @@ class TemplateBuilderTest : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("1a-2 b3"));
       }
     }
+  }
+
+  // Text that does not come from the keys: an input method's commit, a
+  // drop, a paste. A digit-only field takes digits only; one whose spin
+  // reaches below zero (X, Y) also a number with a leading '-', the only
+  // other text it may show.
+  void digitFieldsTakeDigitsOnlyHoweverTextArrives_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("unsignedAfter");
+    QTest::addColumn<QString>("signedAfter");
+    struct Arrival {
+      const char* name;
+      const char* before;
+      const char* arriving;
+      const char* unsignedAfter;
+      const char* signedAfter;
+    };
+    const Arrival arrivals[] = {
+        {"letters and a sign", "", "x-", "", ""},
+        {"a sign after digits", "5", "-", "5", "5"},
+        {"a negative number", "", "-12", "", "-12"},
+        {"a space", "1", " ", "1", "1"},
+        {"digits", "", "42", "42", "42"},
+        {"digits after a digit", "5", "7", "57", "57"},
+    };
+    for (const char* way : {"input method", "drop", "paste"}) {
+      for (const Arrival& a : arrivals) {
+        QTest::addRow("%s: %s", way, a.name)
+            << QString::fromLatin1(way) << QString::fromLatin1(a.before)
+            << QString::fromLatin1(a.arriving) << QString::fromLatin1(a.unsignedAfter)
+            << QString::fromLatin1(a.signedAfter);
+      }
+    }
+  }
+  void digitFieldsTakeDigitsOnlyHoweverTextArrives() {
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, arriving);
+    QFETCH(QString, unsignedAfter);
+    QFETCH(QString, signedAfter);
+    int signedFields = 0;
+    for (const DialogTemplate& t : DialogTemplates()) {
+      Built built = Build(t);
+      for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const DialogControl& c = t.controls[i];
+        auto* edit = ControlWidget<QLineEdit>(built.controls, c.id);
+        if (edit == nullptr || !c.Has(FlagDigitsOnly)) {
+          continue;
+        }
+        const bool isSigned = IsSpinField(t, i) && t.controls[i + 1].range.low < 0;
+        signedFields += isSigned ? 1 : 0;
+        const QString after = isSigned ? signedAfter : unsignedAfter;
+        edit->setText(before);
+        if (way == QStringLiteral("input method")) {
+          QInputMethodEvent commit;
+          commit.setCommitString(arriving);
+          QApplication::sendEvent(edit, &commit);
+        } else if (way == QStringLiteral("drop")) {
+          QMimeData dragged;
+          dragged.setText(arriving);
+          const QPoint end(edit->width() - 1, edit->height() / 2);
+          QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(edit, &enter);
+          QDropEvent drop(QPointF(end), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(edit, &drop);
+        } else {
+          edit->end(false);
+          edit->insert(arriving);
+        }
+        QVERIFY2(edit->text() == after, qPrintable(QStringLiteral("template %1, control %2: \"%3\"")
+                                                       .arg(t.id)
+                                                       .arg(c.id)
+                                                       .arg(edit->text())));
+      }
+    }
+    QVERIFY(signedFields > 0);
   }
 
   void enterAcceptsAndEscapeRejects_data() { AddTemplateRows(); }
@@ -456,7 +589,7 @@ class TemplateBuilderTest : public QObject {
                  {Qt::Key_Escape, QDialog::Rejected}};
     for (const auto& keyCase : cases) {
       Built built = Build(t);
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       built.dialog->setResult(-1);
       QTest::keyClick(QApplication::focusWidget(), keyCase.key);
       QCOMPARE(built.dialog->result(), keyCase.result);
@@ -473,7 +606,7 @@ class TemplateBuilderTest : public QObject {
       if ((control->focusPolicy() & Qt::TabFocus) == 0) {
         continue;
       }
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       control->setFocus();
       built.dialog->setResult(-1);
       QTest::keyClick(control, Qt::Key_Return);
@@ -481,7 +614,7 @@ class TemplateBuilderTest : public QObject {
     }
     if (FindControl(t, kIdCancel) != nullptr) {
       Built built = Build(t);
-      ShowActive(*built.dialog);
+      QVERIFY(ShowActive(*built.dialog));
       built.dialog->setResult(-1);
       QTest::mouseClick(built.controls.at(kIdCancel), Qt::LeftButton);
       QCOMPARE(built.dialog->result(), int{QDialog::Rejected});
@@ -490,7 +623,7 @@ class TemplateBuilderTest : public QObject {
 
   void mnemonicReachesItsCheckBox() {
     Built built = Build(Template(DialogText));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     auto* specifySize = ControlWidget<QCheckBox>(built.controls, kIdSpecifySize);
     QVERIFY(!specifySize->isChecked());
     QTest::keyClick(built.dialog.get(), Qt::Key_S, Qt::AltModifier);
@@ -501,7 +634,7 @@ class TemplateBuilderTest : public QObject {
 
   void radioButtonsExcludeEachOther() {
     Built built = Build(Template(DialogButton));
-    ShowActive(*built.dialog);
+    QVERIFY(ShowActive(*built.dialog));
     auto* push = ControlWidget<QRadioButton>(built.controls, kIdPushButton);
     auto* page = ControlWidget<QRadioButton>(built.controls, kIdPageButton);
     QTest::mouseClick(push, Qt::LeftButton);
@@ -526,5 +659,6 @@ class TemplateBuilderTest : public QObject {
   }
 };
 
-QTEST_MAIN(TemplateBuilderTest)
+static const RegisterTest<TemplateBuilderTest> registered("TemplateBuilderTest");
+
 #include "template_builder_test.moc"

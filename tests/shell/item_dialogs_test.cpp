@@ -8,92 +8,46 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialog_driving.h"
 #include "resources/dialog_templates.h"
 #include "resources/menus.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(GumpItem)
 
 namespace {
 
-QLineEdit& Field(QDialog& dialog, int id) {
-  auto* field = dialog.findChild<QLineEdit*>(QString::number(id));
-  if (field == nullptr) {
-    qFatal("the dialog has no field %d", id);
-  }
-  return *field;
-}
-
-void Retype(QDialog& dialog, int id, const QString& text) {
-  QLineEdit& field = Field(dialog, id);
-  field.selectAll();
-  field.del();
-  QTest::keyClicks(&field, text);
-}
-
-int PressOk(QDialog& dialog) {
-  dialog.findChild<QPushButton*>(QString::number(kIdOk))->click();
-  return dialog.result();
-}
-
-int PressCancel(QDialog& dialog) {
-  dialog.findChild<QPushButton*>(QString::number(kIdCancel))->click();
-  return dialog.result();
-}
-
-GumpItem Item(ItemType type) {
-  GumpItem item;
-  item.type = type;
-  item.x = 200;
-  item.y = 150;
-  item.selected = 1;
+// An item of the kind, selected, whose images the small client has.
+ItemBuilder Sample(ItemType type) {
+  const ItemBuilder item = Item(type).At(200, 150).Selected();
   switch (type) {
     case ItemText:
     case ItemSizedText:
-      item.text = "AB";
-      item.param = 12;
-      item.width = 16;
-      item.height = 9;
-      break;
+      return ItemBuilder(item).Text("AB").Param(12).Size(16, 9);
     case ItemTilePic:
-      item.imageId = 16411;
-      item.width = 36;
-      item.height = 52;
-      break;
+      return ItemBuilder(item).Image(16411).Size(36, 52);
     case ItemResizePic:
-      item.imageId = 5100;
-      item.width = 60;
-      item.height = 40;
-      break;
+      return ItemBuilder(item).Image(5100).Size(60, 40);
     case ItemPushButton:
+      return ItemBuilder(item)
+          .Image(60970)
+          .Down(60970)
+          .Size(kSampleGumpWidth, kSampleGumpHeight)
+          .Name("ID_OK")
+          .Param(3)
+          .Closes();
     case ItemPageButton:
-      item.imageId = 60970;
-      item.downImageId = 60970;
-      item.width = kSampleGumpWidth;
-      item.height = kSampleGumpHeight;
-      item.name = type == ItemPushButton ? "ID_OK" : "";
-      item.param = 3;
-      item.closesGump = type == ItemPushButton ? 1 : 0;
-      break;
+      return ItemBuilder(item)
+          .Image(60970)
+          .Down(60970)
+          .Size(kSampleGumpWidth, kSampleGumpHeight)
+          .Param(3);
     default:
-      item.imageId = 60970;
-      item.width = kSampleGumpWidth;
-      item.height = kSampleGumpHeight;
-      break;
+      return ItemBuilder(item).Image(60970).Size(kSampleGumpWidth, kSampleGumpHeight);
   }
-  return item;
-}
-
-void ReplacePage(Designer& designer, const std::vector<GumpItem>& items) {
-  GumpPage& page = designer.page();
-  page = GumpPage{};
-  InitPage(page);
-  for (const GumpItem& item : items) {
-    AppendItem(page, item);
-  }
-  designer.view().Send({GVM_REFRESH, nullptr, 0, 0});
 }
 
 }  // namespace
@@ -118,13 +72,14 @@ class ItemDialogsTest : public QObject {
     QFETCH(QString, title);
     Designer designer;
     const std::vector<int> before = designer.Xs();
-    designer.document().editItem = Item(ItemSizedText);  // left over from an earlier dialog
+    designer.document().editItem =
+        Sample(ItemSizedText).Build();  // left over from an earlier dialog
     QString shownTitle;
     QStringList position;
     bool ownedByTheWindow = false;
     designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
       shownTitle = dialog.windowTitle();
-      position = {Field(dialog, kIdX).text(), Field(dialog, kIdY).text()};
+      position = {Text(dialog, kIdX), Text(dialog, kIdY)};
       ownedByTheWindow = dialog.parentWidget() == &designer.window();
       Retype(dialog, kIdX, "77");
       return PressCancel(dialog);
@@ -138,7 +93,7 @@ class ItemDialogsTest : public QObject {
 
   void insertAppendsOnTopAndShowsTheItem() {
     Designer designer;
-    ReplacePage(designer, {Item(ItemGumpPic)});
+    designer.ReplacePage({Sample(ItemGumpPic)});
     designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
       Retype(dialog, kIdGumpImage, "60970");
       Retype(dialog, kIdX, "205");
@@ -147,21 +102,18 @@ class ItemDialogsTest : public QObject {
     });
     designer.window().Command(kCmdInsertGumpImage)->trigger();
     QCOMPARE(designer.page().size(), 2u);
-    GumpItem expected;
-    expected.type = ItemGumpPic;
-    expected.imageId = 60970;
-    expected.x = 205;
-    expected.y = 160;
-    expected.width = kSampleGumpWidth;
-    expected.height = kSampleGumpHeight;
-    QCOMPARE(designer.page()[1], expected);
+    QCOMPARE(designer.page()[1], Item(ItemGumpPic)
+                                     .At(205, 160)
+                                     .Size(kSampleGumpWidth, kSampleGumpHeight)
+                                     .Image(60970)
+                                     .Build());
     // On top of the first item, which it overlaps, as soon as the dialog is done.
     QCOMPARE(designer.HitTest(210, 165), 1);
   }
 
   void insertButtonForgetsTheIdentifierLastEdited() {
     Designer designer;
-    ReplacePage(designer, {Item(ItemPushButton)});
+    designer.ReplacePage({Sample(ItemPushButton)});
     designer.document().editButtonName = "ID_OK";
     designer.document().editButtonCode = 3;
     QStringList offered;
@@ -192,7 +144,7 @@ class ItemDialogsTest : public QObject {
     QStringList shown;
     designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
       dialog.findChild<QPushButton*>(QString::number(kIdBrowse))->click();
-      shown = {Field(dialog, kIdGumpImage).text(),
+      shown = {Text(dialog, kIdGumpImage),
                dialog.findChild<QComboBox*>(QString::number(kIdFrameStyle))->currentText()};
       return PressOk(dialog);
     });
@@ -219,7 +171,7 @@ class ItemDialogsTest : public QObject {
     QTest::addColumn<GumpItem>("item");
     for (const ItemType type : {ItemText, ItemSizedText, ItemGumpPic, ItemTilePic, ItemResizePic,
                                 ItemPushButton, ItemPageButton}) {
-      QTest::newRow(QByteArray::number(int{type}).constData()) << Item(type);
+      QTest::newRow(QByteArray::number(int{type}).constData()) << Sample(type).Build();
     }
   }
 
@@ -228,9 +180,8 @@ class ItemDialogsTest : public QObject {
   void propertiesRoundTripsEveryKind() {
     QFETCH(GumpItem, item);
     Designer designer;
-    GumpItem below = Item(ItemGumpPic);
-    below.selected = 0;
-    ReplacePage(designer, {below, item});
+    const GumpItem below = Sample(ItemGumpPic).Selected(0);
+    designer.ReplacePage({below, item});
     designer.runner.dialogSteps.push_back([](QDialog& dialog) { return PressOk(dialog); });
     designer.runner.dialogSteps.push_back([](QDialog& dialog) {
       Retype(dialog, kIdX, "500");
@@ -267,19 +218,17 @@ class ItemDialogsTest : public QObject {
 
   void propertiesWithoutASelectionOpensNothing() {
     Designer designer;
-    GumpItem item = Item(ItemGumpPic);
-    item.selected = 0;
-    ReplacePage(designer, {item});
+    const GumpItem item = Sample(ItemGumpPic).Selected(0);
+    designer.ReplacePage({item});
     designer.window().RunCommand(kCmdProperties);
     QCOMPARE(designer.runner.dialogsRun, 0);
   }
 
   void pageButtonEditedAfterAPushButtonDoesNotFreeItsIdentifier() {
     Designer designer;
-    GumpItem push = Item(ItemPushButton);
-    GumpItem page = Item(ItemPageButton);
-    page.selected = 0;
-    ReplacePage(designer, {push, page});
+    const GumpItem push = Sample(ItemPushButton);
+    const GumpItem page = Sample(ItemPageButton).Selected(0);
+    designer.ReplacePage({push, page});
     designer.runner.dialogSteps.push_back([](QDialog& dialog) { return PressOk(dialog); });
     designer.window().RunCommand(kCmdProperties);
     QCOMPARE(designer.document().editButtonName, std::string("ID_OK"));
@@ -287,7 +236,7 @@ class ItemDialogsTest : public QObject {
     designer.page()[1].selected = 1;
     QStringList offered;
     designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
-      offered = {Field(dialog, kIdButtonName).text(), Field(dialog, kIdButtonCode).text()};
+      offered = {Text(dialog, kIdButtonName), Text(dialog, kIdButtonCode)};
       dialog.findChild<QRadioButton*>(QString::number(kIdPushButton))->click();
       Retype(dialog, kIdButtonName, "ID_OK");
       PressOk(dialog);

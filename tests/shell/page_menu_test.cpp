@@ -5,6 +5,7 @@
 #include "resources/menus.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 class PageMenuTest : public QObject {
@@ -18,11 +19,7 @@ class PageMenuTest : public QObject {
     MainWindow& window = designer.window();
     Document& document = designer.document();
     ViewState& view = designer.view().state();
-    GumpItem marked;
-    marked.type = ItemGumpPic;
-    marked.imageId = 60970;
-    marked.selected = 1;
-    AppendItem(document.pages[3], marked);
+    AppendItem(document.pages[3], Item(ItemGumpPic).Image(60970).Selected());
 
     struct Step {
       const char* what;

@@ -1,10 +1,6 @@
 #include "shell_fixture.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDialog>
-#include <QMenu>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QTest>
 
 #include "shell/start_up.h"
@@ -12,53 +8,7 @@
 #include "support/font_writer.h"
 #include "support/image_writer.h"
 #include "support/index_writer.h"
-
-int ScriptedRunner::Exec(QDialog& dialog) {
-  ++dialogsRun;
-  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-    messages.push_back(
-        {box->windowTitle(), box->text(), box->parentWidget(), box->parentWidget() != nullptr});
-  }
-  if (dialogSteps.empty()) {
-    ++unscripted;
-    return QDialog::Rejected;
-  }
-  const DialogStep step = std::move(dialogSteps.front());
-  dialogSteps.pop_front();
-  return step(dialog);
-}
-
-QAction* ScriptedRunner::ExecMenu(QMenu& menu, const QPoint& globalPosition) {
-  ShownMenu shown;
-  shown.position = globalPosition;
-  for (QAction* action : menu.actions()) {
-    shown.entries.push_back(
-        {action->isSeparator() ? 0 : action->data().toInt(), action->text(), action->isEnabled()});
-  }
-  menus.push_back(shown);
-  if (menuSteps.empty()) {
-    return nullptr;
-  }
-  const MenuStep step = std::move(menuSteps.front());
-  menuSteps.pop_front();
-  return step(menu);
-}
-
-int Accept(QDialog& dialog) {
-  dialog.accept();
-  return dialog.result();
-}
-
-ScriptedRunner::MenuStep Choose(int id) {
-  return [id](QMenu& menu) -> QAction* {
-    for (QAction* action : menu.actions()) {
-      if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled()) {
-        return action;
-      }
-    }
-    return nullptr;
-  };
-}
+#include "support/item_builders.h"
 
 void WriteSmallClient(const std::filesystem::path& directory) {
   Bytes gumps;
@@ -131,21 +81,25 @@ ViewWidget& Designer::view() {
   return *start->view();
 }
 
-void Designer::PlaceGumps(const std::vector<QPoint>& positions) {
+void Designer::ReplacePage(const std::vector<GumpItem>& items) {
   GumpPage& current = page();
   current = GumpPage{};
   InitPage(current);
-  for (const QPoint& position : positions) {
-    GumpItem item;
-    item.type = ItemGumpPic;
-    item.imageId = 60970;
-    item.x = position.x();
-    item.y = position.y();
-    item.width = kSampleGumpWidth;
-    item.height = kSampleGumpHeight;
+  for (const GumpItem& item : items) {
     AppendItem(current, item);
   }
   view().Send({GVM_REFRESH, nullptr, 0, 0});
+}
+
+void Designer::PlaceGumps(const std::vector<QPoint>& positions) {
+  std::vector<GumpItem> gumps;
+  for (const QPoint& position : positions) {
+    gumps.push_back(Item(ItemGumpPic)
+                        .At(position.x(), position.y())
+                        .Size(kSampleGumpWidth, kSampleGumpHeight)
+                        .Image(60970));
+  }
+  ReplacePage(gumps);
 }
 
 std::vector<int> Designer::Xs() {

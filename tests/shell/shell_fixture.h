@@ -1,65 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QPoint>
-#include <QPointer>
-#include <QString>
 
-#include "dialogs/dialog_runner.h"
+#include "scripted_runner.h"
 #include "shell/main_window.h"
 #include "support/le_bytes.h"
 
-class QDialog;
-class QMenu;
-class QAction;
 class ViewWidget;
-
-// Plays the user's part in every dialog and menu the program runs: each
-// opening takes the next scripted step, and every message box and menu is
-// recorded. An opening with no step left is cancelled.
-class ScriptedRunner : public DialogRunner {
- public:
-  using DialogStep = std::function<int(QDialog&)>;
-  using MenuStep = std::function<QAction*(QMenu&)>;
-
-  struct Message {
-    QString title;
-    QString text;
-    QPointer<QWidget> owner;
-    bool hadOwner = false;
-  };
-  struct MenuEntry {
-    int id = 0;  // 0 for a separator
-    QString caption;
-    bool enabled = false;
-  };
-  struct ShownMenu {
-    QPoint position;
-    std::vector<MenuEntry> entries;
-  };
-
-  int Exec(QDialog& dialog) override;
-  QAction* ExecMenu(QMenu& menu, const QPoint& globalPosition) override;
-  bool NativeDialogs() const override { return false; }
-
-  std::deque<DialogStep> dialogSteps;
-  std::deque<MenuStep> menuSteps;
-  std::vector<Message> messages;
-  std::vector<ShownMenu> menus;
-  int dialogsRun = 0;
-  int unscripted = 0;
-};
-
-// Accepts a dialog as its OK button would.
-int Accept(QDialog& dialog);
-// Picks the entry of a command from a menu.
-ScriptedRunner::MenuStep Choose(int id);
 
 // The six client files of a small client: the images of the four sample
 // items (gump 60970 is 40 x 30, the frame pieces 5100 to 5108 are 8 x 8,
@@ -82,6 +34,9 @@ struct Designer {
   // The client point (device pixels, the same as logical ones at scale 1)
   // of a canvas point.
   static QPoint Client(int canvasX, int canvasY) { return {canvasX + 20, canvasY + 20}; }
+  // Replaces the current page with these items, in layer order, and
+  // recomposes.
+  void ReplacePage(const std::vector<GumpItem>& items);
   // Replaces the current page with gump images of the sample gump at these
   // canvas positions, in layer order, and recomposes.
   void PlaceGumps(const std::vector<QPoint>& positions);

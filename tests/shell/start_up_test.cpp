@@ -203,20 +203,18 @@ class StartUpTest : public QObject {
     WriteSmallClient(directory.path());
     std::filesystem::remove(directory / "fonts.mul");
     ScriptedRunner runner;
-    runner.dialogSteps.push_back([](QDialog& box) {
-      // Shown before any window of the program.
-      if (RunningDesigner() != nullptr) {
-        return -1;
-      }
-      return Accept(box);
-    });
+    bool beforeAnyWindow = false;
+    runner.onMessage = [&beforeAnyWindow](QMessageBox&) {
+      beforeAnyWindow = RunningDesigner() == nullptr;
+    };
 
     QCOMPARE(RunDesigner(directory.path(), runner), 0);
 
     QCOMPARE(runner.messages.size(), std::size_t{1});
     QCOMPARE(runner.messages[0].title, QString("Error"));
     QCOMPARE(runner.messages[0].text, QString("Cannot open fonts.mul"));
-    QVERIFY(!runner.messages[0].hadOwner);
+    QVERIFY(runner.messages[0].owner == nullptr);
+    QVERIFY(beforeAnyWindow);
     QCOMPARE(runner.unscripted, 0);
     QVERIFY(RunningDesigner() == nullptr);
   }
@@ -233,7 +231,7 @@ class StartUpTest : public QObject {
     QCOMPARE(runner.messages.size(), std::size_t{1});
     QCOMPARE(runner.messages[0].title, QString("Error!"));
     QCOMPARE(runner.messages[0].text, QString("Cannot create view window!"));
-    QVERIFY2(runner.messages[0].hadOwner, "owned by the main window");
+    QVERIFY2(runner.messages[0].owner != nullptr, "owned by the main window");
   }
 
   void exitAndCloseBoxEndTheRunAlike_data() {

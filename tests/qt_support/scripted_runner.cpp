@@ -1,0 +1,56 @@
+#include "scripted_runner.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+
+int ScriptedRunner::Exec(QDialog& dialog) {
+  ++dialogsRun;
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    messages.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                        box->parentWidget()});
+    if (onMessage) {
+      onMessage(*box);
+    }
+    return QMessageBox::Ok;
+  }
+  if (dialogSteps.empty()) {
+    ++unscripted;
+    return QDialog::Rejected;
+  }
+  const DialogStep step = std::move(dialogSteps.front());
+  dialogSteps.pop_front();
+  return step(dialog);
+}
+
+QAction* ScriptedRunner::ExecMenu(QMenu& menu, const QPoint& globalPosition) {
+  ShownMenu shown;
+  shown.position = globalPosition;
+  for (QAction* action : menu.actions()) {
+    shown.entries.push_back(
+        {action->isSeparator() ? 0 : action->data().toInt(), action->text(), action->isEnabled()});
+  }
+  menus.push_back(shown);
+  if (menuSteps.empty()) {
+    return nullptr;
+  }
+  const MenuStep step = std::move(menuSteps.front());
+  menuSteps.pop_front();
+  return step(menu);
+}
+
+int Accept(QDialog& dialog) {
+  dialog.accept();
+  return dialog.result();
+}
+
+ScriptedRunner::MenuStep Choose(int id) {
+  return [id](QMenu& menu) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled()) {
+        return action;
+      }
+    }
+    return nullptr;
+  };
+}
