@@ -11,13 +11,6 @@ namespace {
 constexpr std::array<uint8_t, 4> kOpaqueMask = {0, 0, 0, 0};
 constexpr std::array<uint8_t, 4> kTransparentMask = {255, 255, 255, 0};
 
-// Well-formed items write each pixel once. Rows that a damaged row table
-// points at the same long segments could write the image over and over;
-// past this many pixel writes the decoding stops.
-uint64_t PixelBudget(uint64_t pixels) {
-  return 4 * pixels + 2 * 65535;
-}
-
 uint64_t Available(const ByteSource& source) {
   return source.position() < source.size() ? source.size() - source.position() : 0;
 }
@@ -124,7 +117,10 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
   const uint64_t base = uint64_t{entry.offset} + 8 + 2 * uint64_t{height};
   reader.Seek(base + rowStart[0]);
 
-  uint64_t budget = PixelBudget(pixels);
+  // No write budget: every segment but a row's last ends left of the right
+  // edge, so a row writes fewer than W + 65536 pixels and the whole image at
+  // most H times that, the most a valid item can ask for (rows sharing one
+  // long segment do) and a bounded amount of work.
   uint32_t x = 0;
   uint32_t y = 0;
   while (y < height) {
@@ -146,10 +142,6 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
     // Pixels past the right edge go on at the following linear positions.
     const uint64_t position = uint64_t{y} * width + x;
     const uint64_t inside = position < pixels ? std::min<uint64_t>(count, pixels - position) : 0;
-    if (inside > budget) {
-      break;
-    }
-    budget -= inside;
     if (!ReadStaticPixels(reader, out, position, inside)) {
       break;
     }

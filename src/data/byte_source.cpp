@@ -9,12 +9,17 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 bool ByteSource::Open(const std::filesystem::path& path) {
   *this = ByteSource{};
+  // Only a regular file (or a link to one) can be a client file: a folder of
+  // the file's name would open on some systems and read as empty.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return false;
+  }
   std::FILE* file = std::fopen(path.string().c_str(), "rb");
   if (file == nullptr) {
     return false;
   }
   file_.reset(file);
-  std::error_code error;
   const auto bytes = std::filesystem::file_size(path, error);
   size_ = error ? 0 : static_cast<uint64_t>(bytes);
   return true;

@@ -1,6 +1,7 @@
 #include "data/font_atlas.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -78,16 +79,11 @@ const std::array<uint32_t, kHueCount> textHues = {
 };
 // clang-format on
 
-const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
-  if (hue >= kHueCount) {
-    return nullptr;
-  }
-  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
-  if (slot) {
-    return slot.get();
-  }
+namespace {
 
-  ByteSource& file = data.fontFile;
+// The atlas of font 3 in one hue; nullptr when the file does not hold the
+// whole font.
+std::unique_ptr<FontAtlas> ReadFontAtlas(ByteSource& file, uint16_t hue) {
   file.ClearFailed();
   file.Seek(0);
   for (int font = 0; font < kSkippedFonts; ++font) {
@@ -151,7 +147,26 @@ const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
   }
 
   atlas->age = kFreshAge;
-  slot = std::move(atlas);
+  return atlas;
+}
+
+}  // namespace
+
+const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
+  if (hue >= kHueCount) {
+    return nullptr;
+  }
+  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
+  if (slot) {
+    return slot.get();
+  }
+  // Memory running out gives no atlas, as a short file does; the next
+  // lookup tries again.
+  try {
+    slot = ReadFontAtlas(data.fontFile, hue);
+  } catch (const std::bad_alloc&) {
+    slot.reset();
+  }
   return slot.get();
 }
 

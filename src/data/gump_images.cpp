@@ -27,7 +27,7 @@ void CopyToSurface(const uint8_t* bytes, Surface& surface) {
 
 std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry) {
   if (entry.offset == kMissingOffset || entry.width == 0 || entry.height == 0 ||
-      entry.width > kMaxGumpSide || entry.height > kMaxGumpSide) {
+      uint64_t{entry.width} * entry.height > kMaxGumpPixels) {
     return std::nullopt;
   }
   const std::size_t width = entry.width;

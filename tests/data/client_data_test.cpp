@@ -268,6 +268,8 @@ const char* const kOpeningOrder[] = {"art.mul",     "gumpart.mul", "fonts.mul",
 class ClientFileLoading : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::remove_all(directory.path());
+    std::filesystem::create_directories(directory.path());
     Bytes art;
     const uint32_t tile = AppendStaticSizeHeader(art, 0, 0);
     const uint32_t staticItem = AppendStaticSizeHeader(art, 36, 52);
@@ -330,28 +332,35 @@ TEST_F(ClientFileLoading, FirstMissingFileInOpeningOrderIsNamed) {
   const std::size_t fileCount = std::size(kOpeningOrder);
   for (std::size_t missing = 0; missing < fileCount; ++missing) {
     for (const bool laterMissingToo : {false, true}) {
-      SetUp();
-      for (std::size_t i = missing; i < (laterMissingToo ? fileCount : missing + 1); ++i) {
-        std::filesystem::remove(directory / kOpeningOrder[i]);
-      }
-      const std::string trace =
-          std::string(kOpeningOrder[missing]) + (laterMissingToo ? " and later" : " only");
-      ClientData data;
-      Document document;
-      document.currentPageNumber = 4;
+      // A folder bearing the file's name cannot be read as the file.
+      for (const bool folderInstead : {false, true}) {
+        SetUp();
+        for (std::size_t i = missing; i < (laterMissingToo ? fileCount : missing + 1); ++i) {
+          std::filesystem::remove(directory / kOpeningOrder[i]);
+          if (folderInstead) {
+            std::filesystem::create_directory(directory / kOpeningOrder[i]);
+          }
+        }
+        const std::string trace = std::string(kOpeningOrder[missing]) +
+                                  (laterMissingToo ? " and later" : " only") +
+                                  (folderInstead ? ", a folder" : ", missing");
+        ClientData data;
+        Document document;
+        document.currentPageNumber = 4;
 
-      EXPECT_EQ(LoadClientData(data, document, directory.path()),
-                std::string("Cannot open ") + kOpeningOrder[missing])
-          << trace;
+        EXPECT_EQ(LoadClientData(data, document, directory.path()),
+                  std::string("Cannot open ") + kOpeningOrder[missing])
+            << trace;
 
-      const ByteSource* streams[] = {&data.artFile, &data.gumpFile, &data.fontFile,
-                                     &data.patchFile};
-      for (std::size_t s = 0; s < std::size(streams); ++s) {
-        EXPECT_EQ(streams[s]->isOpen(), s < missing) << trace << ": " << kOpeningOrder[s];
+        const ByteSource* streams[] = {&data.artFile, &data.gumpFile, &data.fontFile,
+                                       &data.patchFile};
+        for (std::size_t s = 0; s < std::size(streams); ++s) {
+          EXPECT_EQ(streams[s]->isOpen(), s < missing) << trace << ": " << kOpeningOrder[s];
+        }
+        EXPECT_TRUE(PresentIds(data.gumpIndex).empty()) << trace;
+        EXPECT_TRUE(PresentIds(data.artIndex).empty()) << trace;
+        EXPECT_EQ(document.currentPageNumber, 4) << trace << ": document left alone";
       }
-      EXPECT_TRUE(PresentIds(data.gumpIndex).empty()) << trace;
-      EXPECT_TRUE(PresentIds(data.artIndex).empty()) << trace;
-      EXPECT_EQ(document.currentPageNumber, 4) << trace << ": document left alone";
     }
   }
 }
