@@ -16,6 +16,7 @@
 #include "support/le_bytes.h"
 #include "support/sample_client.h"
 #include "view/compositing.h"
+#include "view/image_sizes.h"
 #include "view/view_state.h"
 
 namespace {
@@ -23,13 +24,12 @@ namespace {
 struct SampleScene {
   TemporaryDirectory directory{"render-bench"};
   ClientData data;
-  Document document;
   std::string error;
 
   SampleScene() {
     if (auto failed = WriteClientFiles(directory.path(), MakeSampleClient())) {
       error = *failed;
-    } else if (auto missing = LoadClientData(data, document, directory.path())) {
+    } else if (auto missing = LoadClientData(data, directory.path())) {
       error = *missing;
     }
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/document.h"
-
 namespace {
 
 constexpr std::size_t kIndexRecordSize = 12;
@@ -168,7 +166,7 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
   ApplyPatches(data);
 }
 
-std::optional<std::string> LoadClientData(ClientData& data, Document& document,
+std::optional<std::string> LoadClientData(ClientData& data,
                                           const std::filesystem::path& directory) {
   data.gumpImageCache.clear();
   data.gumpImageCache.resize(kImageSlots);
@@ -204,15 +202,5 @@ std::optional<std::string> LoadClientData(ClientData& data, Document& document,
     return std::string("Cannot open gumpidx.mul");
   }
   LoadIndexes(data, artIndexFile, gumpIndexFile);
-
-  SetUpDocument(document);
   return std::nullopt;
-}
-
-std::optional<ImageSize> IndexedImageSize(const ImageIndex& index, uint32_t id) {
-  const ImageEntry* entry = FindImageEntry(index, id);
-  if (entry == nullptr) {
-    return std::nullopt;
-  }
-  return ImageSize{static_cast<int32_t>(entry->width), static_cast<int32_t>(entry->height)};
 }

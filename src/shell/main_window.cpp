@@ -23,6 +23,7 @@
 #include "resources/menus.h"
 #include "shell/about_box.h"
 #include "shell/view_widget.h"
+#include "view/image_sizes.h"
 #include "view/presentation.h"
 
 namespace {
@@ -78,10 +79,11 @@ MainWindow::~MainWindow() = default;
 
 std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
                                        const ViewFactory& makeView) {
-  if (const std::optional<std::string> failure = LoadClientData(data_, document_, directory)) {
+  if (const std::optional<std::string> failure = LoadClientData(data_, directory)) {
     ShowMessage(runner_, nullptr, QStringLiteral("Error"), QString::fromStdString(*failure));
     return 0;
   }
+  SetUpDocument(document_);
   UpdatePageMenu();
 
   view_ = makeView(data_, this);

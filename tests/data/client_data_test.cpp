@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
 #include "support/index_writer.h"
 #include "support/le_bytes.h"
 
@@ -253,15 +252,6 @@ TEST_F(PatchLoading, PatchFileWithoutAWholeCountChangesNothing) {
   EXPECT_FALSE(data.patchFile.failed());
 }
 
-TEST(IndexedImageSize, GivesTheRecordedSizeOrNothing) {
-  ImageIndex index(kImageSlots);
-  index[7] = Entry(0, 0, 605, 400);
-  EXPECT_EQ(IndexedImageSize(index, 7)->width, 605);
-  EXPECT_EQ(IndexedImageSize(index, 7)->height, 400);
-  EXPECT_FALSE(IndexedImageSize(index, 8).has_value());
-  EXPECT_FALSE(IndexedImageSize(index, kImageSlots + 7).has_value());
-}
-
 const char* const kOpeningOrder[] = {"art.mul",     "gumpart.mul", "fonts.mul",
                                      "verdata.mul", "artidx.mul",  "gumpidx.mul"};
 
@@ -289,16 +279,13 @@ class ClientFileLoading : public ::testing::Test {
   TemporaryDirectory directory{"client-files"};
 };
 
-TEST_F(ClientFileLoading, LoadsEverythingAndSetsUpTheDocument) {
+TEST_F(ClientFileLoading, LoadsEverything) {
   ClientData data;
   data.gumpImageCache[3] = std::make_unique<DecodedImage>();
   data.artImageCache[4] = std::make_unique<DecodedImage>();
   data.fontAtlasCache[0] = std::make_unique<FontAtlas>();
-  Document document;
-  document.currentPageNumber = 4;
-  document.backgroundColour = 0x123456;
 
-  EXPECT_EQ(LoadClientData(data, document, directory.path()), std::nullopt);
+  EXPECT_EQ(LoadClientData(data, directory.path()), std::nullopt);
 
   EXPECT_EQ(data.gumpImageCache[3], nullptr);
   EXPECT_EQ(data.artImageCache[4], nullptr);
@@ -309,21 +296,10 @@ TEST_F(ClientFileLoading, LoadsEverythingAndSetsUpTheDocument) {
               data.patchFile.isOpen());
   EXPECT_EQ(PresentIds(data.gumpIndex), (std::vector<uint32_t>{9, 60970}));
   EXPECT_EQ(data.gumpIndex[9], Entry(0, 16, 6, 5, 1));
-  EXPECT_EQ(document.currentPageNumber, 1);
-  EXPECT_EQ(document.backgroundColour, 0U);
-
-  AppendSampleItems(
-      document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
-      [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
-  const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.count, 4U);
-  EXPECT_EQ(page[1].imageId, 16411U);
-  EXPECT_EQ(page[1].width, 36);
-  EXPECT_EQ(page[1].height, 52);
-  EXPECT_EQ(page[2].width, 44);
-  EXPECT_EQ(page[2].height, 44);
-  EXPECT_EQ(page[3].width, 120);
-  EXPECT_EQ(page[3].height, 80);
+  EXPECT_EQ(data.gumpIndex[60970], Entry(0, 64, 120, 80));
+  EXPECT_EQ(PresentIds(data.artIndex), (std::vector<uint32_t>{27, 16411}));
+  EXPECT_EQ(data.artIndex[27], Entry(0, 2024, 44, 44));
+  EXPECT_EQ(data.artIndex[16411], Entry(8, 8, 36, 52));
 }
 
 // The first file in the opening order that is missing is the one named, and
@@ -345,10 +321,8 @@ TEST_F(ClientFileLoading, FirstMissingFileInOpeningOrderIsNamed) {
                                   (laterMissingToo ? " and later" : " only") +
                                   (folderInstead ? ", a folder" : ", missing");
         ClientData data;
-        Document document;
-        document.currentPageNumber = 4;
 
-        EXPECT_EQ(LoadClientData(data, document, directory.path()),
+        EXPECT_EQ(LoadClientData(data, directory.path()),
                   std::string("Cannot open ") + kOpeningOrder[missing])
             << trace;
 
@@ -359,7 +333,6 @@ TEST_F(ClientFileLoading, FirstMissingFileInOpeningOrderIsNamed) {
         }
         EXPECT_TRUE(PresentIds(data.gumpIndex).empty()) << trace;
         EXPECT_TRUE(PresentIds(data.artIndex).empty()) << trace;
-        EXPECT_EQ(document.currentPageNumber, 4) << trace << ": document left alone";
       }
     }
   }

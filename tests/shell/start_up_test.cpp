@@ -11,6 +11,7 @@
 #include "shell_fixture.h"
 #include "support/sample_client.h"
 #include "test_registry.h"
+#include "view/image_sizes.h"
 
 namespace {
 
