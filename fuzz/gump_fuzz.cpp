@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/gump_images.h"
+#include "data/little_endian.h"
 #include "decoded_image_check.h"
 
 namespace {
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   static ClientData* client = new ClientData;
-  auto width = static_cast<uint32_t>(data[0] | (data[1] << 8));
-  auto height = static_cast<uint32_t>(data[2] | (data[3] << 8));
+  uint32_t width = LoadU16(data);
+  uint32_t height = LoadU16(data + 2);
   FoldSize(width, height);
   const uint32_t offset = data[4] == 255 ? kMissingOffset : data[4];
   const uint32_t id = 1234;

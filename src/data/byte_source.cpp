@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/little_endian.h"
+
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 }
@@ -81,12 +83,11 @@ uint8_t ByteSource::ReadU8() {
 uint16_t ByteSource::ReadU16() {
   uint8_t bytes[2];
   Read(bytes, 2);
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+  return LoadU16(bytes);
 }
 
 uint32_t ByteSource::ReadU32() {
   uint8_t bytes[4];
   Read(bytes, 4);
-  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+  return LoadU32(bytes);
 }

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "data/byte_source.h"
+#include "data/client_formats.h"
 #include "raster/surface.h"
 
-inline constexpr uint32_t kImageSlots = 65536;
-inline constexpr uint32_t kFirstStaticArtId = 16384;
-inline constexpr uint32_t kMissingOffset = 0xFFFFFFFF;
-inline constexpr uint32_t kGlyphCount = 224;
 inline constexpr uint32_t kHueCount = 101;
 inline constexpr uint32_t kFreshAge = 255;
 

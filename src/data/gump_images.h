@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -27,33 +24,6 @@ struct ImageBuffers {
   std::vector<uint8_t> colour;
   std::vector<uint8_t> mask;
 };
-
-inline constexpr std::array<uint8_t, 32> kWidenedChannel = [] {
-  std::array<uint8_t, 32> table{};
-  for (uint32_t c = 0; c < 32; ++c) {
-    table[c] = static_cast<uint8_t>(c * 255 / 31);
-  }
-  return table;
-}();
-
-// One 16-bit client pixel (red 10-14, green 5-9, blue 0-4, bit 15 ignored)
-// as 0x00RRGGBB, each channel widened to floor(c * 255 / 31).
-inline uint32_t WidenPixel(uint16_t value) {
-  return (uint32_t{kWidenedChannel[(value >> 10) & 31]} << 16) |
-         (uint32_t{kWidenedChannel[(value >> 5) & 31]} << 8) | kWidenedChannel[value & 31];
-}
-
-// Writes 0x00RRGGBB as the buffer bytes blue, green, red, 0.
-inline void StorePixelBytes(uint8_t* at, uint32_t rgb) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(at, &rgb, 4);
-  } else {
-    at[0] = static_cast<uint8_t>(rgb & 0xFF);
-    at[1] = static_cast<uint8_t>((rgb >> 8) & 0xFF);
-    at[2] = static_cast<uint8_t>((rgb >> 16) & 0xFF);
-    at[3] = 0;
-  }
-}
 
 // Decodes the runs of a gump entry from `source`. The mask holds one byte per
 // pixel (1 transparent, 0 opaque), rows padded with zeros to a multiple of 4.

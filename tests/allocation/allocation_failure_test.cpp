@@ -14,8 +14,8 @@
 #include "data/font_atlas.h"
 #include "data/gump_images.h"
 #include "data/image_caches.h"
-#include "support/font_writer.h"
-#include "support/image_writer.h"
+#include "sample_client/font_writer.h"
+#include "sample_client/image_writer.h"
 
 namespace {
 

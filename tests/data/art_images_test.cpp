@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "decode_checks.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

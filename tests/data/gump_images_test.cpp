@@ -5,8 +5,9 @@
 #include <random>
 
 #include "decode_checks.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/sample_client.h"
+#include "sample_client/sample_client.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,10 @@
 #include "data/gump_images.h"
 #include "decode_checks.h"
 #include "raster/colour.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
-#include "support/sample_pictures.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "sample_client/sample_pictures.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

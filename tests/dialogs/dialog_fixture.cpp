@@ -10,7 +10,7 @@
 
 #include "data/font_atlas.h"
 #include "resources/template_builder.h"
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 int ScriptedRunner::Exec(QDialog& dialog) {
   if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {

@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "sample_client/font_writer.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/index_writer.h"
 #include "shell/start_up.h"
 #include "shell/view_widget.h"
-#include "support/font_writer.h"
-#include "support/image_writer.h"
-#include "support/index_writer.h"
 
 int ScriptedRunner::Exec(QDialog& dialog) {
   ++dialogsRun;

@@ -12,8 +12,9 @@
 #include <QString>
 
 #include "dialogs/dialog_runner.h"
+#include "sample_client/le_bytes.h"
 #include "shell/main_window.h"
-#include "support/le_bytes.h"
+#include "support/temporary_directory.h"
 
 class QDialog;
 class QMenu;
