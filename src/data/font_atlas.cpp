@@ -30,7 +30,6 @@ const std::array<uint32_t, kClientColourBits + 1>& WidenedColours() {
 // Moves past one glyph record whose width and height were just read: the
 // byte that is not used, then the pixels.
 void SkipGlyphBody(ByteSource& file, uint32_t width, uint32_t height) {
-  // The header's bytes after width and height, then the pixels.
   file.Skip((kGlyphHeaderSize - 2) + 2ULL * width * height);
 }
 
