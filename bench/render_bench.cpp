@@ -44,7 +44,7 @@ SampleScene& Scene() {
 ViewState MakeView(ClientData& data, GumpPage* background, GumpPage* edited) {
   ViewState view;
   view.data = &data;
-  view.viewMode = 2;
+  view.viewMode = ViewMode::RenderOnly;
   view.backgroundPage = background;
   view.editedPage = edited;
   return view;
@@ -189,7 +189,7 @@ void BM_ComposeHeavyPage(benchmark::State& state) {
   BuildHeavyPages(scene.data, background, page, state.range(0) != 0);
   ViewState view = MakeView(scene.data, &background, &page);
   ComposePage(view);
-  std::vector<bool> seen(page.count);
+  std::vector<bool> seen(page.size());
   for (const uint32_t entry : view.hitMap) {
     if (entry != NoItem) {
       seen[entry & kItemIndexBits] = true;

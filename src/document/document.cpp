@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <new>
 
-namespace {
-
 // Replaces the page's array by one of newCapacity zero slots holding the
 // items `keep` accepts, in order. Returns false, leaving the page as it was,
 // when the memory cannot be had.
@@ -17,16 +15,17 @@ bool Reallocate(GumpPage& page, uint32_t newCapacity, Keep keep) {
     return false;
   }
   uint32_t kept = 0;
-  for (uint32_t i = 0; i < page.count; ++i) {
-    if (keep(page.items[i])) {
-      fresh[kept++] = std::move(page.items[i]);
+  for (GumpItem& item : page) {
+    if (keep(item)) {
+      fresh[kept++] = std::move(item);
     }
   }
-  page.items = std::move(fresh);
-  page.capacity = newCapacity;
-  page.count = kept;
+  page.slots_ = std::move(fresh);
+  page.count_ = kept;
   return true;
 }
+
+namespace {
 
 bool KeepAll(const GumpItem&) {
   return true;
@@ -35,46 +34,46 @@ bool KeepAll(const GumpItem&) {
 }  // namespace
 
 void InitPage(GumpPage& page) {
-  if (page.capacity != 0 && !page.items.empty()) {
+  if (!page.slots_.empty()) {
     return;
   }
-  page.items.assign(kFirstPageSlots, GumpItem{});
-  page.capacity = kFirstPageSlots;
-  page.count = 0;
+  page.slots_.assign(kFirstPageSlots, GumpItem{});
+  page.count_ = 0;
 }
 
 int AppendItem(GumpPage& page, const GumpItem& item) {
-  if (page.count >= kMaxItemsPerPage) {
+  if (page.count_ >= kMaxItemsPerPage) {
     return -1;
   }
-  if (page.count + 1 > page.capacity && !Reallocate(page, page.capacity + kPageGrowth, KeepAll)) {
+  if (page.count_ + 1 > page.capacity() &&
+      !Reallocate(page, page.capacity() + kPageGrowth, KeepAll)) {
     return -1;
   }
-  page.items[page.count] = item;
-  return static_cast<int>(page.count++);
+  page.slots_[page.count_] = item;
+  return static_cast<int>(page.count_++);
 }
 
 void RemoveSelectedItems(GumpPage& page) {
-  if (page.capacity == 0 || page.count == 0) {
+  if (page.capacity() == 0 || page.empty()) {
     return;
   }
-  if (!Reallocate(page, page.capacity, [](const GumpItem& item) { return item.selected == 0; })) {
+  if (!Reallocate(page, page.capacity(), [](const GumpItem& item) { return item.selected == 0; })) {
     return;
   }
   // Runs even when nothing was removed, so a page left with many spare
   // slots by earlier removals gives them back.
-  if (page.capacity >= page.count + 24) {
-    Reallocate(page, page.count + 8, KeepAll);
+  if (page.capacity() >= page.count_ + 24) {
+    Reallocate(page, page.count_ + 8, KeepAll);
   }
 }
 
 int MoveItem(GumpPage& page, uint32_t index, int64_t target) {
-  if (index >= page.count) {
+  if (index >= page.count_) {
     return -1;
   }
-  const int64_t clamped = std::clamp<int64_t>(target, 0, page.count);
+  const int64_t clamped = std::clamp<int64_t>(target, 0, page.count_);
   const auto to = static_cast<uint32_t>(clamped);
-  auto begin = page.items.begin();
+  auto begin = page.slots_.begin();
   if (to == index || to == index + 1) {
     return static_cast<int>(index);
   }
@@ -88,21 +87,21 @@ int MoveItem(GumpPage& page, uint32_t index, int64_t target) {
 
 uint32_t CountSelected(const GumpPage& page) {
   uint32_t selected = 0;
-  for (uint32_t i = 0; i < page.count; ++i) {
-    selected += page.items[i].selected != 0 ? 1U : 0U;
+  for (const GumpItem& item : page) {
+    selected += item.selected != 0 ? 1U : 0U;
   }
   return selected;
 }
 
 void ClearSelection(GumpPage& page) {
-  for (uint32_t i = 0; i < page.count; ++i) {
-    page.items[i].selected = 0;
+  for (GumpItem& item : page) {
+    item.selected = 0;
   }
 }
 
 int FirstSelected(const GumpPage& page) {
-  for (uint32_t i = 0; i < page.count; ++i) {
-    if (page.items[i].selected != 0) {
+  for (uint32_t i = 0; i < page.size(); ++i) {
+    if (page[i].selected != 0) {
       return static_cast<int>(i);
     }
   }

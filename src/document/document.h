@@ -46,16 +46,46 @@ inline constexpr uint32_t kMaxItemsPerPage = 4096;
 inline constexpr uint32_t kFirstPageSlots = 8;
 inline constexpr uint32_t kPageGrowth = 16;
 
-// A counted array of items whose order is the layer order: index 0 is drawn
-// first (bottommost). `items` always holds exactly `capacity` slots; those
-// from `count` on are spare and zero.
-struct GumpPage {
-  uint32_t capacity = 0;
-  uint32_t count = 0;
-  std::vector<GumpItem> items;
+// The items of one page in layer order: index 0 is drawn first (bottommost).
+// The page owns a block of slots that grows and shrinks in the steps the
+// editor has always used; the slots past the items are spare and zero. Only
+// the page functions below change the slots, so the item count, the slot
+// count and the items themselves cannot disagree.
+class GumpPage {
+ public:
+  using iterator = std::vector<GumpItem>::iterator;
+  using const_iterator = std::vector<GumpItem>::const_iterator;
 
-  GumpItem& operator[](uint32_t index) { return items[index]; }
-  const GumpItem& operator[](uint32_t index) const { return items[index]; }
+  GumpPage() = default;
+  // An empty page with the given number of spare slots.
+  explicit GumpPage(uint32_t slots) : slots_(slots) {}
+
+  uint32_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  uint32_t capacity() const { return static_cast<uint32_t>(slots_.size()); }
+
+  // Unchecked, as for any array; an index at or past size() is a caller's bug.
+  GumpItem& operator[](uint32_t index) { return slots_[index]; }
+  const GumpItem& operator[](uint32_t index) const { return slots_[index]; }
+
+  iterator begin() { return slots_.begin(); }
+  iterator end() { return slots_.begin() + count_; }
+  const_iterator begin() const { return slots_.begin(); }
+  const_iterator end() const { return slots_.begin() + count_; }
+
+  // Every slot, the spare ones included (named apart from Qt's `slots` keyword).
+  const std::vector<GumpItem>& storage() const { return slots_; }
+
+ private:
+  friend void InitPage(GumpPage& page);
+  friend int AppendItem(GumpPage& page, const GumpItem& item);
+  friend void RemoveSelectedItems(GumpPage& page);
+  friend int MoveItem(GumpPage& page, uint32_t index, int64_t target);
+  template <typename Keep>
+  friend bool Reallocate(GumpPage& page, uint32_t newCapacity, Keep keep);
+
+  std::vector<GumpItem> slots_;
+  uint32_t count_ = 0;
 };
 
 inline constexpr int kPageCount = 10;

@@ -53,8 +53,7 @@ std::string FormatGumpScript(const Document& document) {
   for (int pageNumber = 0; pageNumber < kPageCount; ++pageNumber) {
     command.Command("page", pageNumber);
     const GumpPage& page = document.pages[static_cast<std::size_t>(pageNumber)];
-    for (uint32_t i = 0; i < page.count; ++i) {
-      const GumpItem& item = page.items[i];
+    for (const GumpItem& item : page) {
       const auto textNumber = static_cast<int>(texts.size());
       switch (item.type) {
         case ItemGumpPic:
@@ -100,6 +99,6 @@ std::string FormatGumpScript(const Document& document) {
   return out;
 }
 
-bool ExportGumpScript(const Document& document, const std::string& path) {
+FileWriteResult ExportGumpScript(const Document& document, const std::string& path) {
   return WriteFileReplacing(path, FormatGumpScript(document));
 }

@@ -5,10 +5,6 @@
 
 namespace {
 
-// All clipping runs in 64 bits: int arguments at their limits, and the
-// offsets derived from them, cannot overflow there.
-using Coord = int64_t;
-
 // Clipped, non-empty copy area in surface coordinates.
 struct CopyArea {
   int dx, dy, sx, sy, w, h;
@@ -35,8 +31,8 @@ bool ClipSpan(Coord& d, Coord& s, Coord& n, Coord dLimit, Coord sLimit) {
 }
 
 // The source is srcWidth x srcHeight: the part every source surface holds.
-bool ClipCopy(const Surface& dst, int dx, int dy, int srcWidth, int srcHeight, int sx, int sy,
-              int w, int h, CopyArea& area) {
+bool ClipCopy(const Surface& dst, Coord dx, Coord dy, int srcWidth, int srcHeight, Coord sx,
+              Coord sy, Coord w, Coord h, CopyArea& area) {
   Coord d0 = dx, s0 = sx, n0 = w;
   Coord d1 = dy, s1 = sy, n1 = h;
   if (!ClipSpan(d0, s0, n0, dst.width(), srcWidth) ||
@@ -114,45 +110,21 @@ void CombineArea(Surface& dst, const Surface& src, const CopyArea& a, RasterOp o
   }
 }
 
-// The masked copy, optionally writing `reference` into `marks` (laid out
-// like dst) wherever the mask is opaque, in the same pass.
-template <bool kInverted, bool kMark>
-void MaskedRows(Surface& dst, const Surface& colour, const Surface& mask, const CopyArea& a,
-                uint32_t* marks, uint32_t reference) {
+void MaskedArea(Surface& dst, const Surface& colour, const Surface& mask, const CopyArea& a,
+                bool inverted) {
   for (int r = 0; r < a.h; ++r) {
     uint32_t* d = dst.row(a.dy + r) + a.dx;
     const uint32_t* c = colour.row(a.sy + r) + a.sx;
     const uint32_t* m = mask.row(a.sy + r) + a.sx;
-    uint32_t* k = nullptr;
-    if constexpr (kMark) {
-      k = marks + static_cast<std::size_t>(a.dy + r) * static_cast<std::size_t>(dst.width()) + a.dx;
-    }
-    for (int i = 0; i < a.w; ++i) {
-      if constexpr (kInverted) {
+    if (inverted) {
+      for (int i = 0; i < a.w; ++i) {
         d[i] = ((m[i] ^ kColourBits) | d[i]) ^ c[i];
-      } else {
+      }
+    } else {
+      for (int i = 0; i < a.w; ++i) {
         d[i] = (d[i] & m[i]) | c[i];
       }
-      if constexpr (kMark) {
-        k[i] = (m[i] & 0xFF) == 0 ? reference : k[i];
-      }
     }
-  }
-}
-
-template <bool kMark>
-void BlitMaskedArea(Surface& dst, int dx, int dy, const Surface& colour, const Surface& mask,
-                    int sx, int sy, int w, int h, bool inverted, uint32_t* marks,
-                    uint32_t reference) {
-  CopyArea area;
-  if (!ClipCopy(dst, dx, dy, std::min(colour.width(), mask.width()),
-                std::min(colour.height(), mask.height()), sx, sy, w, h, area)) {
-    return;
-  }
-  if (inverted) {
-    MaskedRows<true, kMark>(dst, colour, mask, area, marks, reference);
-  } else {
-    MaskedRows<false, kMark>(dst, colour, mask, area, marks, reference);
   }
 }
 
@@ -162,8 +134,8 @@ uint32_t DotColour(Coord x, Coord y, uint32_t colour) {
 
 }  // namespace
 
-void BlitRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
-              RasterOp op) {
+void BlitRect(Surface& dst, Coord dx, Coord dy, const Surface& src, Coord sx, Coord sy, Coord w,
+              Coord h, RasterOp op) {
   CopyArea area;
   if (!ClipCopy(dst, dx, dy, src.width(), src.height(), sx, sy, w, h, area)) {
     return;
@@ -180,33 +152,27 @@ void BlitRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
   CombineArea(dst, src, area, op);
 }
 
-void BlitMaskedPixels(Surface& dst, int dx, int dy, const Surface& colour, const Surface& mask,
-                      int sx, int sy, int w, int h, bool inverted) {
-  BlitMaskedArea<false>(dst, dx, dy, colour, mask, sx, sy, w, h, inverted, nullptr, 0);
-}
-
-void BlitMaskedPixelsMarking(Surface& dst, int dx, int dy, const Surface& colour,
-                             const Surface& mask, int sx, int sy, int w, int h, bool inverted,
-                             uint32_t* marks, uint32_t reference) {
-  if (marks == nullptr) {
-    BlitMaskedPixels(dst, dx, dy, colour, mask, sx, sy, w, h, inverted);
-    return;
+void BlitMaskedPixels(Surface& dst, Coord dx, Coord dy, const Surface& colour, const Surface& mask,
+                      Coord sx, Coord sy, Coord w, Coord h, bool inverted) {
+  CopyArea area;
+  if (ClipCopy(dst, dx, dy, std::min(colour.width(), mask.width()),
+               std::min(colour.height(), mask.height()), sx, sy, w, h, area)) {
+    MaskedArea(dst, colour, mask, area, inverted);
   }
-  BlitMaskedArea<true>(dst, dx, dy, colour, mask, sx, sy, w, h, inverted, marks, reference);
 }
 
-void FillRect(Surface& surface, int left, int top, int right, int bottom, uint32_t colour) {
+void FillRect(Surface& surface, Coord left, Coord top, Coord right, Coord bottom, uint32_t colour) {
   FillBox(surface, left, top, right, bottom, colour);
 }
 
-void SetPixel(Surface& surface, int x, int y, uint32_t colour) {
-  if (surface.contains(x, y)) {
-    surface.at(x, y) = colour;
+void SetPixel(Surface& surface, Coord x, Coord y, uint32_t colour) {
+  if (x >= 0 && y >= 0 && x < surface.width() && y < surface.height()) {
+    surface.at(static_cast<int>(x), static_cast<int>(y)) = colour;
   }
 }
 
-void HatchRect(Surface& surface, int left, int top, int right, int bottom, uint32_t foreground,
-               uint32_t background) {
+void HatchRect(Surface& surface, Coord left, Coord top, Coord right, Coord bottom,
+               uint32_t foreground, uint32_t background) {
   Box box;
   if (!ClipBox(surface, left, top, right, bottom, box)) {
     return;
@@ -233,9 +199,8 @@ void HatchRect(Surface& surface, int left, int top, int right, int bottom, uint3
   }
 }
 
-void DrawSunkenEdge(Surface& surface, int left, int top, int right, int bottom,
+void DrawSunkenEdge(Surface& surface, Coord l, Coord t, Coord r, Coord b,
                     const SystemColours& colours) {
-  const Coord l = left, t = top, r = right, b = bottom;
   if (r - l < 2 || b - t < 2) {
     return;
   }
@@ -250,28 +215,29 @@ void DrawSunkenEdge(Surface& surface, int left, int top, int right, int bottom,
   FillBox(surface, r - 2, t + 1, r - 1, b - 1, colours.light);
 }
 
-void DottedHLine(Surface& surface, int y, int x0, int x1, uint32_t colour) {
+void DottedHLine(Surface& surface, Coord y, Coord x0, Coord x1, uint32_t colour) {
   Box box;
-  if (!ClipBox(surface, x0, y, x1, Coord{y} + 1, box)) {
+  if (!ClipBox(surface, x0, y, x1, y + 1, box)) {
     return;
   }
-  uint32_t* row = surface.row(y);
+  uint32_t* row = surface.row(box.top);
   for (int x = box.left; x < box.right; ++x) {
-    row[x] = DotColour(x, y, colour);
+    row[x] = DotColour(x, box.top, colour);
   }
 }
 
-void DottedVLine(Surface& surface, int x, int y0, int y1, uint32_t colour) {
+void DottedVLine(Surface& surface, Coord x, Coord y0, Coord y1, uint32_t colour) {
   Box box;
-  if (!ClipBox(surface, x, y0, Coord{x} + 1, y1, box)) {
+  if (!ClipBox(surface, x, y0, x + 1, y1, box)) {
     return;
   }
   for (int y = box.top; y < box.bottom; ++y) {
-    surface.row(y)[x] = DotColour(x, y, colour);
+    surface.row(y)[box.left] = DotColour(box.left, y, colour);
   }
 }
 
-void DottedRect(Surface& surface, int left, int right, int top, int bottom, uint32_t colour) {
+void DottedRect(Surface& surface, Coord left, Coord right, Coord top, Coord bottom,
+                uint32_t colour) {
   DottedHLine(surface, top, left, right, colour);
   DottedHLine(surface, bottom, left, right, colour);
   DottedVLine(surface, left, top, bottom, colour);

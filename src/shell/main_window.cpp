@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -22,9 +21,10 @@
 #include "document/script_export.h"
 #include "resources/menus.h"
 #include "shell/about_box.h"
+#include "shell/export_dialog.h"
 #include "shell/view_widget.h"
 #include "view/image_sizes.h"
-#include "view/presentation.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ void MainWindow::MoveSelectedItem(int command) {
       target = int64_t{index} - 1;
       break;
     case kCmdLayerTop:
-      target = page.count;
+      target = page.size();
       break;
     default:
       target = 0;
@@ -291,7 +291,7 @@ void MainWindow::OnViewNotification(ViewWidget* from, uint32_t message, uint32_t
 void MainWindow::ShowItemMenu(uint32_t point) {
   const int64_t hit = Send(Request(GVM_HITTEST, nullptr, 0, point));
   GumpPage& page = document_.currentPage();
-  if (hit < 0 || hit >= page.count) {
+  if (hit < 0 || hit >= page.size()) {
     return;
   }
   GumpItem& item = page[static_cast<uint32_t>(hit)];
@@ -311,22 +311,15 @@ void MainWindow::ShowItemMenu(uint32_t point) {
     }
   }
   // The point is a canvas point; the canvas starts inside the rulers.
-  const int x = static_cast<int16_t>(point & 0xFFFF) + kRulerMargin;
-  const int y = static_cast<int16_t>(point >> 16) + kRulerMargin;
-  if (QAction* chosen = runner_.ExecMenu(menu, view_->GlobalFromClient(x, y))) {
+  const CanvasPoint at = UnpackPoint(point);
+  if (QAction* chosen = runner_.ExecMenu(
+          menu, view_->GlobalFromClient(at.x + kRulerMargin, at.y + kRulerMargin))) {
     RunCommand(chosen->data().toInt());
   }
 }
 
 void MainWindow::ExportScript() {
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("Ini Files (*.ini)"), QStringLiteral("All Files (*.*)")});
-  dialog.setDefaultSuffix(QStringLiteral("ini"));
-  if (!runner_.NativeDialogs()) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-  }
+  ExportDialog dialog(this, runner_);
   if (runner_.Exec(dialog) != QDialog::Accepted) {
     return;
   }
@@ -336,10 +329,16 @@ void MainWindow::ExportScript() {
   }
   const QString& file = files.front();
   // Saying nothing here would let the user believe the script was written.
-  if (!ExportGumpScript(document_, QFile::encodeName(file).toStdString())) {
+  // The dialog has refused the names it can see are unwritable; this is what
+  // only the writing finds out.
+  const FileWriteResult written =
+      ExportGumpScript(document_, QFile::encodeName(file).toStdString());
+  if (!written) {
     ShowMessage(
         runner_, this, QStringLiteral("Error"),
-        QStringLiteral("Cannot write the gump script to %1").arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("Cannot write the gump script to %1\n%2")
+            .arg(QDir::toNativeSeparators(file),
+                 QString::fromStdString(std::string(DescribeFileWriteError(written.error)))),
         QMessageBox::Warning);
   }
 }

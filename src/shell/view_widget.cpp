@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QtMath>
 
+#include "view/mouse_editing.h"
+
 namespace {
 
 uint32_t Rgb(const QColor& colour) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "view/view_host.h"
 #include "view/view_state.h"
 #include "view/view_window.h"
 

@@ -13,35 +13,17 @@
 
 namespace {
 
-// The clipped canvas rectangle of (x, y, w, h), in 64-bit so no argument overflows.
-struct Span {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool empty() const { return left >= right || top >= bottom; }
-};
-
-Span ClipToCanvas(int x, int y, int w, int h) {
-  Span span;
-  span.left = static_cast<int>(std::clamp<int64_t>(x, 0, kCanvasWidth));
-  span.top = static_cast<int>(std::clamp<int64_t>(y, 0, kCanvasHeight));
-  span.right = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, 0, kCanvasWidth));
-  span.bottom = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, 0, kCanvasHeight));
-  return span;
-}
-
 void DrawImageItem(const DrawTarget& target, const DecodedImage* image, const GumpItem& item,
-                   int originX, int originY, bool inverted, HitMap* hitMap, uint32_t reference) {
+                   Coord originX, Coord originY, bool inverted, HitMap* hitMap,
+                   uint32_t reference) {
   if (image == nullptr) {
     return;
   }
-  BlitMasked(target.canvas, *image, item.x + originX, item.y + originY,
-             static_cast<int>(image->width), static_cast<int>(image->height), inverted, hitMap,
-             reference);
+  BlitMasked(target.canvas, *image, item.x + originX, item.y + originY, image->width, image->height,
+             inverted, hitMap, reference);
 }
 
-void DrawFrame(const DrawTarget& target, const GumpItem& item, int originX, int originY,
+void DrawFrame(const DrawTarget& target, const GumpItem& item, Coord originX, Coord originY,
                HitMap* hitMap, uint32_t reference) {
   const uint32_t id = item.imageId;
   const ImageEntry* pieces[9];
@@ -51,22 +33,22 @@ void DrawFrame(const DrawTarget& target, const GumpItem& item, int originX, int 
       return;
     }
   }
-  const int cw0 = static_cast<int>(pieces[0]->width);
-  const int ch0 = static_cast<int>(pieces[0]->height);
-  const int cw8 = static_cast<int>(pieces[8]->width);
-  const int ch8 = static_cast<int>(pieces[8]->height);
-  const int x = item.x + originX;
-  const int y = item.y + originY;
-  const int x1 = x + cw0;
-  const int midW = (x + item.width - cw8) - x1;
-  const int x2 = x + item.width - cw8;
-  const int y1 = y + ch0;
-  const int midH = (y + item.height - ch8) - y1;
-  const int y2 = y + item.height - ch8;
+  const Coord cw0 = pieces[0]->width;
+  const Coord ch0 = pieces[0]->height;
+  const Coord cw8 = pieces[8]->width;
+  const Coord ch8 = pieces[8]->height;
+  const Coord x = item.x + originX;
+  const Coord y = item.y + originY;
+  const Coord x1 = x + cw0;
+  const Coord midW = (x + item.width - cw8) - x1;
+  const Coord x2 = x + item.width - cw8;
+  const Coord y1 = y + ch0;
+  const Coord midH = (y + item.height - ch8) - y1;
+  const Coord y2 = y + item.height - ch8;
   const bool inverted = item.selected != 0;
 
   struct Piece {
-    int px, py, w, h;
+    Coord px, py, w, h;
     bool tiled;
     bool skip;
   };
@@ -100,7 +82,7 @@ void DrawFrame(const DrawTarget& target, const GumpItem& item, int originX, int 
   }
 }
 
-void DrawText(const DrawTarget& target, const GumpItem& item, int originX, int originY,
+void DrawText(const DrawTarget& target, const GumpItem& item, Coord originX, Coord originY,
               HitMap* hitMap, uint32_t reference) {
   const FontAtlas* atlas = GetFontAtlas(target.data, static_cast<uint16_t>(item.param & 0xFFFF));
   if (atlas == nullptr || item.text.empty()) {
@@ -108,9 +90,9 @@ void DrawText(const DrawTarget& target, const GumpItem& item, int originX, int o
   }
   const bool sized = item.type == ItemSizedText;
   const bool inverted = item.selected != 0;
-  const int x = item.x + originX;
-  const int y = item.y + originY;
-  int advance = 0;
+  const Coord x = item.x + originX;
+  const Coord y = item.y + originY;
+  Coord advance = 0;
   for (const char c : item.text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == 0) {
@@ -120,29 +102,48 @@ void DrawText(const DrawTarget& target, const GumpItem& item, int originX, int o
       continue;
     }
     const uint32_t glyph = byte - 32U;
-    int w = static_cast<int>(atlas->glyphWidth[glyph]);
-    int h = static_cast<int>(atlas->glyphHeight[glyph]);
+    Coord w = atlas->glyphWidth[glyph];
+    Coord h = atlas->glyphHeight[glyph];
     if (sized) {
-      h = std::min(h, item.height);
+      h = std::min<Coord>(h, item.height);
       if (advance + w > item.width) {
-        w = std::max(item.width - advance, 0);
+        w = std::max<Coord>(item.width - advance, 0);
       }
     }
     BlitMaskedPixels(target.canvas, x + advance, y, atlas->colour, atlas->mask,
-                     static_cast<int>(atlas->glyphX[glyph]), 0, w, h, inverted);
+                     atlas->glyphX[glyph], 0, w, h, inverted);
     advance += w;
   }
   if (hitMap != nullptr) {
-    const int height = sized ? item.height : static_cast<int>(atlas->atlasHeight);
+    const Coord height = sized ? Coord{item.height} : Coord{atlas->atlasHeight};
     MarkRect(*hitMap, x, y, advance, height, reference);
   }
 }
 
-}  // namespace
-
-HitMap MakeHitMap() {
-  return HitMap(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, NoItem);
+// The image's top-left w x h pixels at (x, y). An image without transparent
+// pixels is a plain copy: the same pixels as the masked formulas give, for
+// much less memory traffic.
+void DrawOnce(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
+              bool inverted) {
+  if (image.opaque) {
+    BlitRect(canvas, x, y, image.colour, 0, 0, w, h, inverted ? RasterOp::NotCopy : RasterOp::Copy);
+  } else {
+    BlitMaskedPixels(canvas, x, y, image.colour, image.mask, 0, 0, w, h, inverted);
+  }
 }
+
+// Marks the area with the image's mask repeated over it. A mask without
+// transparent pixels marks the whole area, which a plain fill does faster.
+void MarkImage(HitMap& hitMap, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
+               uint32_t reference) {
+  if (image.opaque && !image.mask.empty()) {
+    MarkRect(hitMap, x, y, w, h, reference);
+  } else {
+    MarkMask(hitMap, image.mask, x, y, w, h, reference);
+  }
+}
+
+}  // namespace
 
 void ComposePage(ViewState& view) {
   if (view.canvas.width() != kCanvasWidth || view.canvas.height() != kCanvasHeight) {
@@ -158,7 +159,7 @@ void ComposePage(ViewState& view) {
     return;
   }
   const DrawTarget target{view.canvas, *view.data, view.colours};
-  const bool showButtonSelection = view.viewMode != 2;
+  const bool showButtonSelection = view.viewMode != ViewMode::RenderOnly;
   if (view.backgroundPage != nullptr) {
     DrawItems(target, *view.backgroundPage, 0, 0, nullptr, showButtonSelection);
   }
@@ -167,11 +168,11 @@ void ComposePage(ViewState& view) {
   }
 }
 
-void DrawItems(const DrawTarget& target, const GumpPage& page, int originX, int originY,
+void DrawItems(const DrawTarget& target, const GumpPage& page, Coord originX, Coord originY,
                HitMap* hitMap, bool showButtonSelection) {
-  const uint32_t count = std::min(page.count, kMaxItemsPerPage);
+  const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const bool selected = item.selected != 0;
     switch (item.type) {
       case ItemGumpPic:
@@ -198,117 +199,42 @@ void DrawItems(const DrawTarget& target, const GumpPage& page, int originX, int 
         break;
     }
   }
-  DrawSelectionMarks(target, page, originX, originY, hitMap);
+  DrawSelectionMarks(target.canvas, target.colours, page, originX, originY, hitMap);
 }
 
-namespace {
-
-// The hit map's entries laid out like the canvas, or nothing to mark.
-uint32_t* Marks(const Surface& canvas, HitMap* hitMap) {
-  if (hitMap == nullptr || hitMap->size() != static_cast<std::size_t>(canvas.width()) *
-                                                 static_cast<std::size_t>(canvas.height())) {
-    return nullptr;
-  }
-  return hitMap->data();
-}
-
-// One copy of the image's top-left w x h pixels. An image without
-// transparent pixels is a plain copy and a filled rectangle of entries: the
-// same pixels as the masked formulas give, for much less memory traffic.
-void CopyOnce(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h, bool inverted,
-              HitMap* hitMap, uint32_t* marks, uint32_t reference) {
-  if (!image.opaque) {
-    BlitMaskedPixelsMarking(canvas, x, y, image.colour, image.mask, 0, 0, w, h, inverted, marks,
-                            reference);
-    return;
-  }
-  BlitRect(canvas, x, y, image.colour, 0, 0, w, h, inverted ? RasterOp::NotCopy : RasterOp::Copy);
-  if (marks != nullptr) {
-    MarkRect(*hitMap, x, y, std::min(w, image.colour.width()), std::min(h, image.colour.height()),
-             reference);
-  }
-}
-
-}  // namespace
-
-void BlitMasked(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
+void BlitMasked(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
                 bool inverted, HitMap* hitMap, uint32_t reference) {
-  // Only what is drawn takes entries: an area larger than the image shows the
-  // canvas beyond the image's edge, so it must not be clickable either.
-  CopyOnce(canvas, image, x, y, w, h, inverted, hitMap, Marks(canvas, hitMap), reference);
+  DrawOnce(canvas, image, x, y, w, h, inverted);
+  if (hitMap != nullptr) {
+    MarkImage(*hitMap, image, x, y, w, h, reference);
+  }
 }
 
-void BlitTiled(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
+void BlitTiled(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
                bool inverted, HitMap* hitMap, uint32_t reference) {
-  if (x > kCanvasWidth - 1 || y > kCanvasHeight - 1 || int64_t{x} + w < 0 || int64_t{y} + h < 0) {
+  if (x > kCanvasWidth - 1 || y > kCanvasHeight - 1 || x + w < 0 || y + h < 0) {
     return;
   }
-  const int tw = image.colour.width();
-  const int th = image.colour.height();
+  const Coord tw = image.colour.width();
+  const Coord th = image.colour.height();
   if (tw <= 0 || th <= 0) {
     return;
   }
   // The canvas edge cuts the right and bottom; copies left of or above the
   // canvas are clipped by the blit itself.
-  w = static_cast<int>(std::min<int64_t>(int64_t{x} + w, kCanvasWidth) - x);
-  h = static_cast<int>(std::min<int64_t>(int64_t{y} + h, kCanvasHeight) - y);
+  w = std::min<Coord>(x + w, kCanvasWidth) - x;
+  h = std::min<Coord>(y + h, kCanvasHeight) - y;
   // Start at the first copy that reaches the canvas, so an item far to the
-  // left or top costs no work for the copies nobody sees. Each copy marks its
-  // own opaque pixels, which is the mask repeated over the area.
-  uint32_t* marks = Marks(canvas, hitMap);
-  const int firstX = x < 0 ? static_cast<int>((-int64_t{x} / tw) * tw) : 0;
-  const int firstY = y < 0 ? static_cast<int>((-int64_t{y} / th) * th) : 0;
-  for (int ty = firstY; ty < h; ty += th) {
-    const int rowHeight = std::min(th, h - ty);
-    for (int tx = firstX; tx < w; tx += tw) {
-      CopyOnce(canvas, image, x + tx, y + ty, std::min(tw, w - tx), rowHeight, inverted, hitMap,
-               marks, reference);
+  // left or top costs no work for the copies nobody sees.
+  const Coord firstX = x < 0 ? (-x / tw) * tw : 0;
+  const Coord firstY = y < 0 ? (-y / th) * th : 0;
+  for (Coord ty = firstY; ty < h; ty += th) {
+    const Coord rowHeight = std::min(th, h - ty);
+    for (Coord tx = firstX; tx < w; tx += tw) {
+      DrawOnce(canvas, image, x + tx, y + ty, std::min(tw, w - tx), rowHeight, inverted);
     }
   }
-}
-
-void MarkMask(HitMap& hitMap, const Surface& mask, int x, int y, int w, int h, uint32_t reference) {
-  const int mw = mask.width();
-  const int mh = mask.height();
-  const Span span = ClipToCanvas(x, y, w, h);
-  if (span.empty() || mw <= 0 || mh <= 0) {
-    return;
+  if (hitMap != nullptr) {
+    MarkImage(*hitMap, image, x, y, w, h, reference);
   }
-  for (int row = span.top; row < span.bottom; ++row) {
-    const uint32_t* source = mask.row(static_cast<int>((int64_t{row} - y) % mh));
-    uint32_t* entries = hitMap.data() + static_cast<std::size_t>(row) * kCanvasWidth;
-    // Runs that end at the mask's right edge, each a branch-free loop the
-    // compiler can vectorise: this runs over every opaque pixel of a page.
-    int cx = span.left;
-    auto column = static_cast<int>((int64_t{span.left} - x) % mw);
-    while (cx < span.right) {
-      const int run = std::min(mw - column, span.right - cx);
-      const uint32_t* from = source + column;
-      uint32_t* to = entries + cx;
-      for (int i = 0; i < run; ++i) {
-        to[i] = (from[i] & 0xFF) == 0 ? reference : to[i];
-      }
-      cx += run;
-      column = 0;
-    }
-  }
-}
-
-void MarkRect(HitMap& hitMap, int x, int y, int w, int h, uint32_t reference) {
-  const Span span = ClipToCanvas(x, y, w, h);
-  if (span.empty()) {
-    return;
-  }
-  for (int row = span.top; row < span.bottom; ++row) {
-    uint32_t* entries = hitMap.data() + static_cast<std::size_t>(row) * kCanvasWidth;
-    std::fill(entries + span.left, entries + span.right, reference);
-  }
-}
-
-uint32_t HitTestAt(const HitMap& hitMap, int x, int y) {
-  if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight ||
-      hitMap.size() < static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight) {
-    return NoItem;
-  }
-  return hitMap[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)];
 }

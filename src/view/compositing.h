@@ -2,15 +2,13 @@
 
 #include <cstdint>
 
+#include "raster/raster_ops.h"
+#include "view/hit_map.h"
 #include "view/view_state.h"
 
 struct ClientData;
 struct DecodedImage;
-struct GumpPage;
-
-// The mark colour of the selection frame and outlined handles: COLORREF 14,
-// red 14, nearly black.
-inline constexpr uint32_t kMarkColour = 0x0E0000;
+class GumpPage;
 
 // Everything one composition draws with.
 struct DrawTarget {
@@ -23,20 +21,16 @@ struct DrawTarget {
 // background page (drawn, never hit), edited page (drawn and recorded).
 void ComposePage(ViewState& view);
 
-void DrawItems(const DrawTarget& target, const GumpPage& page, int originX, int originY,
+void DrawItems(const DrawTarget& target, const GumpPage& page, Coord originX, Coord originY,
                HitMap* hitMap, bool showButtonSelection);
 
-void BlitMasked(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
+// Draws the image's top-left w x h pixels at (x, y) through its mask (the
+// negative when inverted). With a hit map, the whole area is marked with the
+// mask repeated over it, so an area larger than the image is hit beyond the
+// image's own pixels.
+void BlitMasked(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
                 bool inverted, HitMap* hitMap, uint32_t reference);
-void BlitTiled(Surface& canvas, const DecodedImage& image, int x, int y, int w, int h,
+// Fills the area with copies of the image side by side from (x, y), the last
+// ones cut to fit, and marks it as BlitMasked does.
+void BlitTiled(Surface& canvas, const DecodedImage& image, Coord x, Coord y, Coord w, Coord h,
                bool inverted, HitMap* hitMap, uint32_t reference);
-
-// Writes the reference wherever the mask, repeated from (x, y), is opaque.
-void MarkMask(HitMap& hitMap, const Surface& mask, int x, int y, int w, int h, uint32_t reference);
-void MarkRect(HitMap& hitMap, int x, int y, int w, int h, uint32_t reference);
-
-// The hit-map entry at a canvas point; NoItem outside the canvas.
-uint32_t HitTestAt(const HitMap& hitMap, int x, int y);
-
-// A canvas-sized hit map holding NoItem everywhere.
-HitMap MakeHitMap();

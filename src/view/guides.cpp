@@ -5,17 +5,8 @@
 #include "document/document.h"
 #include "view/presentation.h"
 #include "view/selection_marks.h"
-#include "view/view_window.h"
 
 namespace {
-
-constexpr int kMarkerWidth = 8;
-constexpr int kSnapReach = 5;
-constexpr int32_t kMinimumSize = 20;
-// The ruler strips a guide drag follows: the guide stays while the pointer
-// is over its ruler, across the row (or column) range 1..15.
-constexpr int kStripFirst = 1;
-constexpr int kStripLast = 15;
 
 // One direction of guides: its list, tables and the item and attachment
 // fields it works on. Vertical guides use x and width, horizontal ones y
@@ -42,7 +33,7 @@ Axis Vertical(ViewState& view) {
           view.vRulerTable.data(),
           view.vSnapTable.data(),
           kCanvasWidth,
-          DragVerticalGuide,
+          DragState::VerticalGuide,
           &GumpItem::x,
           &GumpItem::width,
           &GuideAttachment::x,
@@ -58,7 +49,7 @@ Axis Horizontal(ViewState& view) {
           view.hRulerTable.data(),
           view.hSnapTable.data(),
           kCanvasHeight,
-          DragHorizontalGuide,
+          DragState::HorizontalGuide,
           &GumpItem::y,
           &GumpItem::height,
           &GuideAttachment::y,
@@ -102,34 +93,30 @@ bool OnGuide(const Axis& axis, int64_t column) {
   return index != kNoGuide && index < axis.guides.size() && axis.guides[index] == column;
 }
 
-uint32_t ItemCount(const GumpPage& page) {
-  return std::min(page.count, static_cast<uint32_t>(page.items.size()));
-}
-
 void GatherAttachments(ViewState& view, const Axis& axis, int64_t g) {
   const GumpPage& page = *view.editedPage;
-  const uint32_t count = ItemCount(page);
+  const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const int64_t near = item.*axis.position;
     const int64_t far = near + item.*axis.size;
     const int64_t centre = (near + far) / 2;
     const bool resizable = IsResizable(item.type);
     GuideAttachment a;
     if (near == g) {
-      a.edge = EdgeNear;
+      a.edge = AttachmentEdge::Near;
       a.anchored = OnGuide(axis, far) ? 1 : 0;
       a.resizable = resizable ? 1 : 0;
     } else if (far == g) {
-      a.edge = EdgeFar;
+      a.edge = AttachmentEdge::Far;
       a.anchored = OnGuide(axis, near) ? 1 : 0;
       a.resizable = resizable ? 1 : 0;
     } else if (centre == g && !OnGuide(axis, near) && !OnGuide(axis, far)) {
-      a.edge = EdgeCentre;
+      a.edge = AttachmentEdge::Centre;
     } else {
       continue;
     }
-    if (a.edge != EdgeCentre && resizable) {
+    if (a.edge != AttachmentEdge::Centre && resizable) {
       a.minimumWidth = kMinimumSize;
       a.minimumHeight = kMinimumSize;
     }
@@ -175,10 +162,10 @@ int64_t AttractGuide(const ViewState& view, const Axis& axis, int64_t g) {
     return g;
   }
   const GumpPage& page = *view.editedPage;
-  const uint32_t count = ItemCount(page);
+  const uint32_t count = page.size();
   auto near = [g](int64_t value) { return g - kSnapReach < value && value < g + kSnapReach; };
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     const int64_t left = item.*axis.position;
     const int64_t right = left + item.*axis.size;
     const int64_t centre = (left + right) / 2;
@@ -195,10 +182,6 @@ int64_t AttractGuide(const ViewState& view, const Axis& axis, int64_t g) {
   return g;
 }
 
-int32_t To32(int64_t value) {
-  return static_cast<int32_t>(value);
-}
-
 void FollowGuide(GuideAttachment& a, const Axis& axis, int64_t g) {
   int32_t& place = a.*axis.place;
   int32_t& length = a.*axis.length;
@@ -207,48 +190,48 @@ void FollowGuide(GuideAttachment& a, const Axis& axis, int64_t g) {
   const int64_t minimum = a.*axis.minimum;
   const bool stretches = a.anchored != 0 && a.resizable != 0;
   switch (a.edge) {
-    case EdgeNear:
+    case AttachmentEdge::Near:
       if (stretches) {
         const int64_t far = int64_t{freePlace} + freeLength;
         if (far >= g) {
-          freePlace = To32(g);
-          freeLength = To32(far - g);
-          place = To32(g);
+          freePlace = Clamp32(g);
+          freeLength = Clamp32(far - g);
+          place = Clamp32(g);
         } else {
-          a.edge = EdgeFar;
-          freePlace = To32(far);
-          freeLength = To32(g - far);
-          place = To32(far);
+          a.edge = AttachmentEdge::Far;
+          freePlace = Clamp32(far);
+          freeLength = Clamp32(g - far);
+          place = Clamp32(far);
         }
-        length = To32(std::max<int64_t>(minimum, freeLength));
+        length = Clamp32(std::max<int64_t>(minimum, freeLength));
       } else {
-        freePlace = place = To32(g);
+        freePlace = place = Clamp32(g);
       }
       break;
-    case EdgeFar:
+    case AttachmentEdge::Far:
       if (stretches) {
         const int64_t near = freePlace;
         if (near <= g) {
-          freeLength = To32(g - near);
-          place = To32(near);
+          freeLength = Clamp32(g - near);
+          place = Clamp32(near);
         } else {
-          a.edge = EdgeNear;
-          freePlace = To32(g);
-          freeLength = To32(near - g);
-          place = To32(g);
+          a.edge = AttachmentEdge::Near;
+          freePlace = Clamp32(g);
+          freeLength = Clamp32(near - g);
+          place = Clamp32(g);
         }
         if (freeLength >= minimum) {
           length = freeLength;
         } else {
-          length = To32(minimum);
-          place = To32(g - minimum);
+          length = Clamp32(minimum);
+          place = Clamp32(g - minimum);
         }
       } else {
-        freePlace = place = To32(g - freeLength);
+        freePlace = place = Clamp32(g - freeLength);
       }
       break;
-    case EdgeCentre:
-      freePlace = place = To32(g - freeLength / 2);
+    case AttachmentEdge::Centre:
+      freePlace = place = Clamp32(g - freeLength / 2);
       break;
     default:
       break;
@@ -260,9 +243,10 @@ void DragOnAxis(ViewState& view, const Axis& axis, int along, int across, int64_
     return;
   }
   int32_t& position = axis.guides[static_cast<std::size_t>(axis.active)];
-  if (across >= kStripFirst && across <= kStripLast && along >= kRulerMargin && along < limit) {
+  if (across >= kGuideStripFirst && across <= kGuideStripLast && along >= kRulerMargin &&
+      along < limit) {
     const int64_t g = AttractGuide(view, axis, along - kRulerMargin);
-    position = To32(g);
+    position = Clamp32(g);
     for (GuideAttachment& a : view.attachments) {
       FollowGuide(a, axis, g);
     }
@@ -282,10 +266,10 @@ void ReleaseOnAxis(ViewState& view, const Axis& axis) {
       GumpPage& page = *view.editedPage;
       for (const GuideAttachment& a : view.attachments) {
         // The page cannot change during the drag; a stale index is skipped.
-        if (a.item >= ItemCount(page)) {
+        if (a.item >= page.size()) {
           continue;
         }
-        GumpItem& item = page.items[a.item];
+        GumpItem& item = page[a.item];
         item.x = a.x;
         item.y = a.y;
         item.width = a.width;
@@ -296,7 +280,7 @@ void ReleaseOnAxis(ViewState& view, const Axis& axis) {
   view.attachments.clear();
   view.attachments.shrink_to_fit();
   axis.active = -1;
-  view.dragState = DragIdle;
+  view.dragState = DragState::Idle;
   RebuildGuideTables(view);
   RenderPage(view);
 }
@@ -317,17 +301,17 @@ void PressLeftRuler(ViewState& view, int y) {
 }
 
 void DragGuide(ViewState& view) {
-  if (view.dragState == DragVerticalGuide) {
+  if (view.dragState == DragState::VerticalGuide) {
     DragOnAxis(view, Vertical(view), view.mouseX, view.mouseY, view.clientWidth);
-  } else if (view.dragState == DragHorizontalGuide) {
+  } else if (view.dragState == DragState::HorizontalGuide) {
     DragOnAxis(view, Horizontal(view), view.mouseY, view.mouseX, view.clientHeight);
   }
 }
 
 void ReleaseGuide(ViewState& view) {
-  if (view.dragState == DragVerticalGuide) {
+  if (view.dragState == DragState::VerticalGuide) {
     ReleaseOnAxis(view, Vertical(view));
-  } else if (view.dragState == DragHorizontalGuide) {
+  } else if (view.dragState == DragState::HorizontalGuide) {
     ReleaseOnAxis(view, Horizontal(view));
   }
 }

@@ -1,33 +1,21 @@
 #include "view/mouse_editing.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "document/document.h"
-#include "view/compositing.h"
 #include "view/guides.h"
+#include "view/hit_map.h"
 #include "view/presentation.h"
-#include "view/view_window.h"
 
 namespace {
-
-constexpr int kRulerDepth = 16;  // the rulers take client rows (columns) 0..15
-constexpr int kFrameEdge = 2;    // the sunken edge on the right and bottom
-constexpr int64_t kMinimumSize = 20;
 
 void SetCursor(ViewState& view, CursorShape shape) {
   if (view.host != nullptr) {
     view.host->SetCursorShape(shape);
   }
-}
-
-int32_t To32(int64_t value) {
-  return static_cast<int32_t>(value);
-}
-
-uint32_t ItemCount(const GumpPage& page) {
-  return std::min(page.count, static_cast<uint32_t>(page.items.size()));
 }
 
 void ClearAll(ViewState& view) {
@@ -64,11 +52,11 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
   const uint32_t index = value & kItemIndexBits;
   // The hit map is remade with every composition; an entry naming an item
   // the page no longer has is empty canvas.
-  if (value != NoItem && (page == nullptr || index >= ItemCount(*page))) {
+  if (value != NoItem && (page == nullptr || index >= page->size())) {
     value = NoItem;
   }
   if (value == NoItem) {
-    view.dragState = DragBand;
+    view.dragState = DragState::Band;
     view.anchorX = Wrap16(cx);
     view.anchorY = Wrap16(cy);
     if (!shift) {
@@ -78,10 +66,10 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
     RenderPage(view);
     return;
   }
-  GumpItem& item = page->items[index];
+  GumpItem& item = (*page)[index];
   if ((value & kHandleBits) != 0) {
     // The cursor stays as the hover set it.
-    view.dragState = DragResize;
+    view.dragState = DragState::Resize;
     view.activeHandle = value;
     view.anchorX = Wrap16(cx);
     view.anchorY = Wrap16(cy);
@@ -95,7 +83,7 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
     RenderPage(view);
     return;
   }
-  view.dragState = DragMove;
+  view.dragState = DragState::Move;
   view.anchorX = Wrap16(cx);
   view.anchorY = Wrap16(cy);
   if (item.selected == 0) {
@@ -124,11 +112,11 @@ void MoveSelection(ViewState& view) {
   int16_t dy = Wrap16((view.mouseY - kRulerMargin) - view.anchorY);
   if (view.editedPage != nullptr) {
     GumpPage& page = *view.editedPage;
-    const uint32_t count = ItemCount(page);
+    const uint32_t count = page.size();
     bool horizontal = false;
     bool vertical = false;
     for (uint32_t i = 0; i < count && !(horizontal && vertical); ++i) {
-      const GumpItem& item = page.items[i];
+      const GumpItem& item = page[i];
       if (item.selected == 0) {
         continue;
       }
@@ -158,10 +146,10 @@ void MoveSelection(ViewState& view) {
       }
     }
     for (uint32_t i = 0; i < count; ++i) {
-      GumpItem& item = page.items[i];
+      GumpItem& item = page[i];
       if (item.selected != 0) {
-        item.x = To32(int64_t{item.x} + dx);
-        item.y = To32(int64_t{item.y} + dy);
+        item.x = Clamp32(int64_t{item.x} + dx);
+        item.y = Clamp32(int64_t{item.y} + dy);
       }
     }
   }
@@ -196,13 +184,29 @@ uint32_t SwapEdge(uint32_t handle, uint32_t first, uint32_t second) {
   return handle;
 }
 
+// Stores one axis of a resized item. The dragged edge follows the pointer;
+// when the size would not fit 32 bits the other edge gives way, which then
+// lies far off the canvas.
+void StoreAxis(int64_t near, int64_t far, bool farMoves, int32_t& position, int32_t& size) {
+  constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
+  if (far - near > kLargest) {
+    if (farMoves) {
+      near = far - kLargest;
+    } else {
+      far = near + kLargest;
+    }
+  }
+  position = Clamp32(near);
+  size = Clamp32(far - near);
+}
+
 void ResizeItem(ViewState& view) {
   GumpPage* page = view.editedPage;
   const uint32_t index = view.activeHandle & kItemIndexBits;
-  if (page == nullptr || index >= ItemCount(*page)) {
+  if (page == nullptr || index >= page->size()) {
     return;
   }
-  GumpItem& item = page->items[index];
+  GumpItem& item = (*page)[index];
   uint32_t handle = view.activeHandle;
   int16_t dx = Wrap16((view.mouseX - kRulerMargin) - view.anchorX);
   int16_t dy = Wrap16((view.mouseY - kRulerMargin) - view.anchorY);
@@ -250,17 +254,15 @@ void ResizeItem(ViewState& view) {
       e.bottom = e.top + kMinimumSize;
     }
   }
-  item.x = To32(e.left);
-  item.y = To32(e.top);
-  item.width = To32(e.right - e.left);
-  item.height = To32(e.bottom - e.top);
+  StoreAxis(e.left, e.right, (handle & HandleRight) != 0, item.x, item.width);
+  StoreAxis(e.top, e.bottom, (handle & HandleBottom) != 0, item.y, item.height);
   view.anchorX = Wrap16(view.anchorX + dx);
   view.anchorY = Wrap16(view.anchorY + dy);
   RenderPage(view);
 }
 
 void ReleaseBand(ViewState& view) {
-  view.dragState = DragIdle;
+  view.dragState = DragState::Idle;
   if (!MouseInCanvasArea(view)) {
     return;
   }
@@ -278,32 +280,25 @@ void ReleaseBand(ViewState& view) {
 ZoneHit ClassifyZone(const ViewState& view, int x, int y) {
   const int64_t width = view.clientWidth;
   const int64_t height = view.clientHeight;
-  ZoneHit hit{ZoneNothing, x - kRulerMargin, y - kRulerMargin};
+  ZoneHit hit{PressZone::Nothing, x - kRulerMargin, y - kRulerMargin};
   if (y < kRulerDepth && x >= kRulerMargin) {
-    hit.zone = ZoneTopRuler;
+    hit.zone = PressZone::TopRuler;
   } else if (y < kRulerMargin) {
-    hit.zone = ZoneNothing;
+    hit.zone = PressZone::Nothing;
   } else if (x < kRulerDepth) {
-    hit.zone = ZoneLeftRuler;
-  } else if (x < kRulerMargin || y >= height - kFrameEdge || x >= width - kFrameEdge) {
-    hit.zone = ZoneNothing;
+    hit.zone = PressZone::LeftRuler;
+  } else if (x < kRulerMargin || y >= height - kEdgeWidth || x >= width - kEdgeWidth) {
+    hit.zone = PressZone::Nothing;
   } else {
-    hit.zone = ZoneCanvas;
+    hit.zone = PressZone::Canvas;
   }
   return hit;
 }
 
-bool MouseInCanvasArea(const ViewState& view) {
-  const int64_t width = view.clientWidth;
-  const int64_t height = view.clientHeight;
-  return view.mouseX >= kRulerMargin && view.mouseY >= kRulerMargin &&
-         view.mouseX < width - kFrameEdge && view.mouseY < height - kFrameEdge;
-}
-
 void SelectInRect(GumpPage& page, int left, int top, int right, int bottom) {
-  const uint32_t count = ItemCount(page);
+  const uint32_t count = page.size();
   for (uint32_t i = 0; i < count; ++i) {
-    GumpItem& item = page.items[i];
+    GumpItem& item = page[i];
     const int64_t x = item.x;
     const int64_t y = item.y;
     const int64_t r = x + item.width;
@@ -340,25 +335,25 @@ CursorShape CursorForHitValue(uint32_t value) {
 void ViewMouseMove(ViewState& view, int x, int y) {
   view.mouseX = Wrap16(x);
   view.mouseY = Wrap16(y);
-  if (view.viewMode != 1) {
+  if (view.viewMode != ViewMode::Editing) {
     SetCursor(view, IDC_ARROW);
     return;
   }
   switch (view.dragState) {
-    case DragIdle:
+    case DragState::Idle:
       Hover(view);
       break;
-    case DragBand:
+    case DragState::Band:
       PresentView(view);
       break;
-    case DragMove:
+    case DragState::Move:
       MoveSelection(view);
       break;
-    case DragResize:
+    case DragState::Resize:
       ResizeItem(view);
       break;
-    case DragVerticalGuide:
-    case DragHorizontalGuide:
+    case DragState::VerticalGuide:
+    case DragState::HorizontalGuide:
       DragGuide(view);
       break;
     default:
@@ -367,22 +362,22 @@ void ViewMouseMove(ViewState& view, int x, int y) {
 }
 
 void ViewLeftButtonDown(ViewState& view, int x, int y, bool shift) {
-  if (view.viewMode != 1 || view.dragState != DragIdle) {
+  if (view.viewMode != ViewMode::Editing || view.dragState != DragState::Idle) {
     return;
   }
   if (view.host != nullptr) {
     view.host->CaptureMouse();
   }
-  view.dragState = DragPressed;
+  view.dragState = DragState::Pressed;
   const ZoneHit hit = ClassifyZone(view, x, y);
   switch (hit.zone) {
-    case ZoneTopRuler:
+    case PressZone::TopRuler:
       PressTopRuler(view, x);
       break;
-    case ZoneLeftRuler:
+    case PressZone::LeftRuler:
       PressLeftRuler(view, y);
       break;
-    case ZoneCanvas:
+    case PressZone::Canvas:
       PressCanvas(view, hit.canvasX, hit.canvasY, shift);
       break;
     default:
@@ -392,28 +387,28 @@ void ViewLeftButtonDown(ViewState& view, int x, int y, bool shift) {
 
 // The release acts on the position of the last mouse move, not its own.
 void ViewLeftButtonUp(ViewState& view, int /*x*/, int /*y*/, bool /*shift*/) {
-  if (view.viewMode != 1) {
+  if (view.viewMode != ViewMode::Editing) {
     return;
   }
   if (view.host != nullptr) {
     view.host->ReleaseMouse();
   }
   switch (view.dragState) {
-    case DragIdle:
+    case DragState::Idle:
       break;
-    case DragVerticalGuide:
-    case DragHorizontalGuide:
+    case DragState::VerticalGuide:
+    case DragState::HorizontalGuide:
       ReleaseGuide(view);
       break;
-    case DragBand:
+    case DragState::Band:
       ReleaseBand(view);
       break;
-    case DragMove:
-      view.dragState = DragIdle;
+    case DragState::Move:
+      view.dragState = DragState::Idle;
       SetCursor(view, IDC_ARROW);
       break;
     default:
-      view.dragState = DragIdle;
+      view.dragState = DragState::Idle;
       break;
   }
 }

@@ -4,26 +4,25 @@
 
 #include "view/view_state.h"
 
-struct GumpPage;
+class GumpPage;
 
-// The left button in the editing mode: select, band-select, move and resize
-// the items of the edited page. ViewMouseMove, ViewLeftButtonDown and
-// ViewLeftButtonUp (view_window.h) are the entry points.
+// The mouse in the editing mode: the left button selects, band-selects,
+// moves and resizes the items of the edited page, and plants and drags
+// guides on the rulers. Client coordinates.
+void ViewMouseMove(ViewState& view, int x, int y);
+void ViewLeftButtonDown(ViewState& view, int x, int y, bool shift);
+void ViewLeftButtonUp(ViewState& view, int x, int y, bool shift);
 
-enum PressZone : uint8_t { ZoneNothing, ZoneTopRuler, ZoneLeftRuler, ZoneCanvas };
+enum class PressZone : uint8_t { Nothing, TopRuler, LeftRuler, Canvas };
 
 // Where a press at client (x, y) lands. For the canvas, (canvasX, canvasY)
 // is the canvas point under it.
 struct ZoneHit {
-  PressZone zone = ZoneNothing;
+  PressZone zone = PressZone::Nothing;
   int canvasX = 0;
   int canvasY = 0;
 };
 ZoneHit ClassifyZone(const ViewState& view, int x, int y);
-
-// Whether the last stored mouse position lies over the canvas area between
-// the rulers and the frame.
-bool MouseInCanvasArea(const ViewState& view);
 
 // Selects every item lying wholly inside the rectangle, its border excluded.
 // Other flags are left alone.

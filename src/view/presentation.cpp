@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "raster/raster_ops.h"
-#include "view/view_window.h"
+#include "view/compositing.h"
 
 namespace {
-
-constexpr int kTickStep = 7;
-constexpr int kLongTickStep = 28;
 
 int Width(const ViewState& view) {
   return static_cast<int>(view.clientWidth);
@@ -17,14 +14,16 @@ int Height(const ViewState& view) {
   return static_cast<int>(view.clientHeight);
 }
 
-void VerticalMarker(Surface& buffer, int g, uint32_t ink) {
-  FillRect(buffer, g + kRulerMargin, 10, g + kRulerMargin + 8, 13, ink);
-  FillRect(buffer, g + kRulerMargin, 5, g + kRulerMargin + 3, 13, ink);
+void VerticalMarker(Surface& buffer, Coord g, uint32_t ink) {
+  const Coord x = g + kRulerMargin;
+  FillRect(buffer, x, kTickFirst, x + kMarkerWidth, kTickEnd, ink);
+  FillRect(buffer, x, kMarkerStemFirst, x + kMarkerStemWidth, kTickEnd, ink);
 }
 
-void HorizontalMarker(Surface& buffer, int g, uint32_t ink) {
-  FillRect(buffer, 10, g + kRulerMargin, 13, g + kRulerMargin + 8, ink);
-  FillRect(buffer, 5, g + kRulerMargin, 13, g + kRulerMargin + 3, ink);
+void HorizontalMarker(Surface& buffer, Coord g, uint32_t ink) {
+  const Coord y = g + kRulerMargin;
+  FillRect(buffer, kTickFirst, y, kTickEnd, y + kMarkerWidth, ink);
+  FillRect(buffer, kMarkerStemFirst, y, kTickEnd, y + kMarkerStemWidth, ink);
 }
 
 void PresentFramed(ViewState& view) {
@@ -32,8 +31,9 @@ void PresentFramed(ViewState& view) {
   const int w = Width(view);
   const int h = Height(view);
   DrawSunkenEdge(buffer, 0, 0, w, h, view.colours);
-  BlitRect(buffer, 2, 2, view.canvas, 0, 0, std::min(w - 4, kCanvasWidth),
-           std::min(h - 4, kCanvasHeight));
+  BlitRect(buffer, kFrameMargin, kFrameMargin, view.canvas, 0, 0,
+           std::min(w - 2 * kFrameMargin, kCanvasWidth),
+           std::min(h - 2 * kFrameMargin, kCanvasHeight));
 }
 
 void PresentEditing(ViewState& view) {
@@ -41,23 +41,29 @@ void PresentEditing(ViewState& view) {
   const int w = Width(view);
   const int h = Height(view);
   FillRect(buffer, 0, 0, w, h, view.colours.buttonFace);
-  DrawSunkenEdge(buffer, 18, 18, w, h, view.colours);
-  BlitRect(buffer, kRulerMargin, kRulerMargin, view.canvas, 0, 0, std::min(w - 22, kCanvasWidth),
-           std::min(h - 22, kCanvasHeight));
+  DrawSunkenEdge(buffer, kCanvasEdge, kCanvasEdge, w, h, view.colours);
+  BlitRect(buffer, kRulerMargin, kRulerMargin, view.canvas, 0, 0,
+           std::min(w - kRulerMargin - kEdgeWidth, kCanvasWidth),
+           std::min(h - kRulerMargin - kEdgeWidth, kCanvasHeight));
   DrawRulers(view);
   DrawDragOverlay(view);
 }
 
 }  // namespace
 
+void RenderPage(ViewState& view) {
+  ComposePage(view);
+  PresentView(view);
+}
+
 void PresentView(ViewState& view) {
-  if (view.viewMode == 2) {
+  if (view.viewMode == ViewMode::RenderOnly) {
     return;
   }
   if (view.windowBuffer.width() != Width(view) || view.windowBuffer.height() != Height(view)) {
     view.windowBuffer = Surface(Width(view), Height(view));
   }
-  if (view.viewMode == 0) {
+  if (view.viewMode == ViewMode::Framed) {
     PresentFramed(view);
   } else {
     PresentEditing(view);
@@ -67,42 +73,53 @@ void PresentView(ViewState& view) {
   }
 }
 
+bool MouseInCanvasArea(const ViewState& view) {
+  const int64_t width = view.clientWidth;
+  const int64_t height = view.clientHeight;
+  return view.mouseX >= kRulerMargin && view.mouseY >= kRulerMargin &&
+         view.mouseX < width - kEdgeWidth && view.mouseY < height - kEdgeWidth;
+}
+
 void DrawRulers(ViewState& view) {
   Surface& buffer = view.windowBuffer;
   const SystemColours& colours = view.colours;
   const int w = Width(view);
   const int h = Height(view);
   const bool guideDrag =
-      view.dragState == DragVerticalGuide || view.dragState == DragHorizontalGuide;
+      view.dragState == DragState::VerticalGuide || view.dragState == DragState::HorizontalGuide;
   const uint32_t ink = guideDrag ? colours.grayText : colours.windowText;
+  // The rulers' faces and ticks end where the frame's right (bottom) edge
+  // begins.
+  const int rightEnd = w - kEdgeWidth;
+  const int bottomEnd = h - kEdgeWidth;
 
-  DrawSunkenEdge(buffer, 18, 2, w, 16, colours);
-  FillRect(buffer, 20, 4, w - 2, 14, colours.window);
-  for (int t = kRulerMargin; t < w - 2; t += kTickStep) {
-    FillRect(buffer, t, 10, t + 1, 13, ink);
+  DrawSunkenEdge(buffer, kCanvasEdge, kRulerEdgeFirst, w, kRulerDepth, colours);
+  FillRect(buffer, kRulerMargin, kRulerFaceFirst, rightEnd, kRulerFaceEnd, colours.window);
+  for (int t = kRulerMargin; t < rightEnd; t += kTickStep) {
+    FillRect(buffer, t, kTickFirst, t + 1, kTickEnd, ink);
   }
-  for (int t = kRulerMargin; t < w - 2; t += kLongTickStep) {
-    FillRect(buffer, t, 8, t + 1, 13, ink);
+  for (int t = kRulerMargin; t < rightEnd; t += kLongTickStep) {
+    FillRect(buffer, t, kLongTickFirst, t + 1, kTickEnd, ink);
   }
   for (const int32_t g : view.vGuides) {
     if (g >= 0) {
       VerticalMarker(buffer, g, ink);
-      DottedVLine(buffer, g + kRulerMargin, kRulerMargin, h - 2, kGuideLineColour);
+      DottedVLine(buffer, Coord{g} + kRulerMargin, kRulerMargin, bottomEnd, kGuideLineColour);
     }
   }
 
-  DrawSunkenEdge(buffer, 2, 18, 16, h, colours);
-  FillRect(buffer, 4, 20, 14, h - 2, colours.window);
-  for (int t = kRulerMargin; t < h - 2; t += kTickStep) {
-    FillRect(buffer, 10, t, 13, t + 1, ink);
+  DrawSunkenEdge(buffer, kRulerEdgeFirst, kCanvasEdge, kRulerDepth, h, colours);
+  FillRect(buffer, kRulerFaceFirst, kRulerMargin, kRulerFaceEnd, bottomEnd, colours.window);
+  for (int t = kRulerMargin; t < bottomEnd; t += kTickStep) {
+    FillRect(buffer, kTickFirst, t, kTickEnd, t + 1, ink);
   }
-  for (int t = kRulerMargin; t < h - 2; t += kLongTickStep) {
-    FillRect(buffer, 8, t, 13, t + 1, ink);
+  for (int t = kRulerMargin; t < bottomEnd; t += kLongTickStep) {
+    FillRect(buffer, kLongTickFirst, t, kTickEnd, t + 1, ink);
   }
   for (const int32_t g : view.hGuides) {
     if (g >= 0) {
       HorizontalMarker(buffer, g, ink);
-      DottedHLine(buffer, g + kRulerMargin, kRulerMargin, w - 2, kGuideLineColour);
+      DottedHLine(buffer, Coord{g} + kRulerMargin, kRulerMargin, rightEnd, kGuideLineColour);
     }
   }
 }
@@ -113,8 +130,9 @@ void DrawDragOverlay(ViewState& view) {
   const int h = Height(view);
   auto drawAttachments = [&] {
     for (const GuideAttachment& a : view.attachments) {
-      DottedRect(buffer, a.x + kRulerMargin, a.x + a.width + kRulerMargin, a.y + kRulerMargin,
-                 a.y + a.height + kRulerMargin, kAttachmentColour);
+      const Coord left = Coord{a.x} + kRulerMargin;
+      const Coord top = Coord{a.y} + kRulerMargin;
+      DottedRect(buffer, left, left + a.width, top, top + a.height, kAttachmentColour);
     }
   };
   auto activeGuide = [](const std::vector<int32_t>& guides, int32_t active) -> int32_t {
@@ -124,24 +142,26 @@ void DrawDragOverlay(ViewState& view) {
     return guides[static_cast<std::size_t>(active)];
   };
 
-  if (view.dragState == DragVerticalGuide) {
+  if (view.dragState == DragState::VerticalGuide) {
     const int32_t g = activeGuide(view.vGuides, view.activeVGuide);
     if (g >= 0) {
       VerticalMarker(buffer, g, view.colours.windowText);
-      DottedVLine(buffer, g + kRulerMargin, kRulerMargin, h - 2, kActiveGuideColour);
+      DottedVLine(buffer, Coord{g} + kRulerMargin, kRulerMargin, h - kEdgeWidth,
+                  kActiveGuideColour);
       drawAttachments();
     }
-  } else if (view.dragState == DragHorizontalGuide) {
+  } else if (view.dragState == DragState::HorizontalGuide) {
     const int32_t g = activeGuide(view.hGuides, view.activeHGuide);
     if (g >= 0) {
       HorizontalMarker(buffer, g, view.colours.windowText);
-      DottedHLine(buffer, g + kRulerMargin, kRulerMargin, w - 2, kActiveGuideColour);
+      DottedHLine(buffer, Coord{g} + kRulerMargin, kRulerMargin, w - kEdgeWidth,
+                  kActiveGuideColour);
       drawAttachments();
     }
-  } else if (view.dragState == DragBand) {
+  } else if (view.dragState == DragState::Band) {
     const int mx = view.mouseX;
     const int my = view.mouseY;
-    if (mx > 19 && my > 19 && mx < w - 2 && my < h - 2) {
+    if (MouseInCanvasArea(view)) {
       const int ax = view.anchorX + kRulerMargin;
       const int ay = view.anchorY + kRulerMargin;
       DottedHLine(buffer, ay, std::min(ax, mx), std::max(ax, mx), 0);

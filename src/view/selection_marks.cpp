@@ -7,59 +7,57 @@
 
 namespace {
 
-constexpr int kBand = 7;
-
 // The band is the window colour overlaid with an opaque hatch whose gaps are
 // white, so the hatch alone gives every pixel.
-void Band(const DrawTarget& target, int left, int top, int right, int bottom) {
-  HatchRect(target.canvas, left, top, right, bottom, kMarkColour, kWhite);
+void Band(Surface& canvas, Coord left, Coord top, Coord right, Coord bottom) {
+  HatchRect(canvas, left, top, right, bottom, kMarkColour, kWhite);
 }
 
-void OutlinedHandle(Surface& canvas, int left, int top, const SystemColours& colours) {
-  FillRect(canvas, left, top, left + kBand, top + kBand, colours.window);
-  FillRect(canvas, left, top, left + kBand, top + 1, kMarkColour);
-  FillRect(canvas, left, top + kBand - 1, left + kBand, top + kBand, kMarkColour);
-  FillRect(canvas, left, top, left + 1, top + kBand, kMarkColour);
-  FillRect(canvas, left + kBand - 1, top, left + kBand, top + kBand, kMarkColour);
+void OutlinedHandle(Surface& canvas, Coord left, Coord top, const SystemColours& colours) {
+  FillRect(canvas, left, top, left + kMarkWidth, top + kMarkWidth, colours.window);
+  FillRect(canvas, left, top, left + kMarkWidth, top + 1, kMarkColour);
+  FillRect(canvas, left, top + kMarkWidth - 1, left + kMarkWidth, top + kMarkWidth, kMarkColour);
+  FillRect(canvas, left, top, left + 1, top + kMarkWidth, kMarkColour);
+  FillRect(canvas, left + kMarkWidth - 1, top, left + kMarkWidth, top + kMarkWidth, kMarkColour);
 }
 
-void DrawMarks(const DrawTarget& target, const GumpItem& item, uint32_t index, int originX,
-               int originY, HitMap* hitMap) {
-  const int x = item.x + originX;
-  const int y = item.y + originY;
-  const int w = item.width;
-  const int h = item.height;
-  Band(target, x - kBand, y - kBand, x + w + kBand, y);
-  Band(target, x - kBand, y + h, x + w + kBand, y + h + kBand);
-  Band(target, x - kBand, y, x, y + h);
-  Band(target, x + w, y, x + w + kBand, y + h);
+void DrawMarks(Surface& canvas, const SystemColours& colours, const GumpItem& item, uint32_t index,
+               Coord originX, Coord originY, HitMap* hitMap) {
+  const Coord x = item.x + originX;
+  const Coord y = item.y + originY;
+  const Coord w = item.width;
+  const Coord h = item.height;
+  Band(canvas, x - kMarkWidth, y - kMarkWidth, x + w + kMarkWidth, y);
+  Band(canvas, x - kMarkWidth, y + h, x + w + kMarkWidth, y + h + kMarkWidth);
+  Band(canvas, x - kMarkWidth, y, x, y + h);
+  Band(canvas, x + w, y, x + w + kMarkWidth, y + h);
 
-  const int mx = x + w / 2 - 3;
-  const int my = y + h / 2 - 3;
+  const Coord mx = x + w / 2 - kHandleCentring;
+  const Coord my = y + h / 2 - kHandleCentring;
   struct Handle {
-    int left, top;
+    Coord left, top;
     uint32_t code;
   };
   const Handle handles[8] = {
-      {x - kBand, y - kBand, HandleTop | HandleLeft},
-      {mx, y - kBand, HandleTop},
-      {x + w, y - kBand, HandleTop | HandleRight},
-      {x - kBand, my, HandleLeft},
+      {x - kMarkWidth, y - kMarkWidth, HandleTop | HandleLeft},
+      {mx, y - kMarkWidth, HandleTop},
+      {x + w, y - kMarkWidth, HandleTop | HandleRight},
+      {x - kMarkWidth, my, HandleLeft},
       {x + w, my, HandleRight},
-      {x - kBand, y + h, HandleBottom | HandleLeft},
+      {x - kMarkWidth, y + h, HandleBottom | HandleLeft},
       {mx, y + h, HandleBottom},
       {x + w, y + h, HandleBottom | HandleRight},
   };
   const bool live = IsResizable(item.type);
   for (const Handle& handle : handles) {
     if (!live) {
-      OutlinedHandle(target.canvas, handle.left, handle.top, target.colours);
+      OutlinedHandle(canvas, handle.left, handle.top, colours);
       continue;
     }
-    FillRect(target.canvas, handle.left, handle.top, handle.left + kBand, handle.top + kBand,
-             target.colours.highlight);
+    FillRect(canvas, handle.left, handle.top, handle.left + kMarkWidth, handle.top + kMarkWidth,
+             colours.highlight);
     if (hitMap != nullptr) {
-      MarkRect(*hitMap, handle.left, handle.top, kBand, kBand, index | handle.code);
+      MarkRect(*hitMap, handle.left, handle.top, kMarkWidth, kMarkWidth, index | handle.code);
     }
   }
 }
@@ -70,13 +68,13 @@ bool IsResizable(int32_t type) {
   return type == ItemResizePic || type == ItemSizedText;
 }
 
-void DrawSelectionMarks(const DrawTarget& target, const GumpPage& page, int originX, int originY,
-                        HitMap* hitMap) {
-  const uint32_t count = std::min(page.count, kMaxItemsPerPage);
+void DrawSelectionMarks(Surface& canvas, const SystemColours& colours, const GumpPage& page,
+                        Coord originX, Coord originY, HitMap* hitMap) {
+  const uint32_t count = page.size();
   for (uint32_t index = 0; index < count; ++index) {
-    const GumpItem& item = page.items[index];
+    const GumpItem& item = page[index];
     if (item.selected != 0) {
-      DrawMarks(target, item, index, originX, originY, hitMap);
+      DrawMarks(canvas, colours, item, index, originX, originY, hitMap);
     }
   }
 }

@@ -6,73 +6,38 @@
 
 #include "raster/surface.h"
 #include "raster/system_colours.h"
+#include "view/hit_map.h"
+#include "view/view_geometry.h"
+#include "view/view_host.h"
 
 struct ClientData;
-struct GumpPage;
+class GumpPage;
 
-inline constexpr int kCanvasWidth = 1024;
-inline constexpr int kCanvasHeight = 768;
-
-// Hit-map values: an item index in bits 0-11, a handle's edges in bits 12-15.
-inline constexpr uint32_t NoItem = 0xFFFF;
-inline constexpr uint32_t HandleTop = 0x1000;
-inline constexpr uint32_t HandleLeft = 0x2000;
-inline constexpr uint32_t HandleRight = 0x4000;
-inline constexpr uint32_t HandleBottom = 0x8000;
-inline constexpr uint32_t kHandleBits = 0xF000;
-inline constexpr uint32_t kItemIndexBits = 0x0FFF;
-
-// One entry per canvas pixel, row-major: the topmost item of the edited page there.
-using HitMap = std::vector<uint32_t>;
-
-// The platform's standard cursors the view asks for.
-enum CursorShape { IDC_ARROW, IDC_SIZEALL, IDC_SIZENS, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENESW };
-
-// The view's requests from its window (GVM_*) and its notifications to the
-// parent (GVN_*).
-enum ViewMessage : uint32_t {
-  GVM_SETBACKGROUND = 0x400,
-  GVM_SETPAGE = 0x401,
-  GVM_SETMODE = 0x402,
-  GVM_SETBKCOLOR = 0x404,
-  GVM_REFRESH = 0x405,
-  GVM_HITTEST = 0x406,
-  GVN_RBUTTONDOWN = 0x407,
-  GVN_RBUTTONUP = 0x408,
+// What the left button is doing, from its press to its release.
+enum class DragState : uint8_t {
+  Idle = 0,
+  Pressed = 1,  // a press that does nothing more until its release
+  VerticalGuide = 2,
+  HorizontalGuide = 3,
+  Move = 4,
+  Band = 5,
+  Resize = 6,
 };
 
-// Everything the view needs from the window that hosts it. The Qt widget
-// implements it; tests use a recording fake.
-class ViewHost {
- public:
-  virtual ~ViewHost() = default;
-  virtual void SetCursorShape(CursorShape shape) = 0;
-  virtual void CaptureMouse() = 0;
-  virtual void ReleaseMouse() = 0;
-  // Delivered to the parent after the current mouse handler has returned.
-  virtual void PostNotification(ViewMessage message, uint32_t lParam) = 0;
-  virtual SystemColours Colours() const = 0;
-  // The window buffer holds a new picture to show.
-  virtual void ShowWindowBuffer(const Surface& buffer) = 0;
+enum class ViewMode : uint8_t {
+  Framed = 0,
+  Editing = 1,
+  RenderOnly = 2,
 };
 
-enum DragState : uint8_t {
-  DragIdle = 0,
-  DragPressed = 1,
-  DragVerticalGuide = 2,
-  DragHorizontalGuide = 3,
-  DragMove = 4,
-  DragBand = 5,
-  DragResize = 6,
-};
-
-enum AttachmentEdge : int32_t { EdgeNear = 0, EdgeCentre = 1, EdgeFar = 2 };
+// Which of an item's lines lies on the guide that carries it.
+enum class AttachmentEdge : int32_t { Near = 0, Centre = 1, Far = 2 };
 
 // An item carried by the guide being dragged, with the geometry it gets on
 // release (x, y, width, height) and the same before the minimum size (free*).
 struct GuideAttachment {
   uint32_t item = 0;
-  int32_t edge = EdgeNear;
+  AttachmentEdge edge = AttachmentEdge::Near;
   uint8_t anchored = 0;
   uint8_t resizable = 0;
   int32_t minimumWidth = 0;
@@ -95,7 +60,7 @@ struct ViewState {
   ClientData* data = nullptr;  // the images every composition draws
   uint32_t clientWidth = 0;
   uint32_t clientHeight = 0;
-  uint8_t viewMode = 0;  // 0 framed, 1 editing, 2 render only
+  ViewMode viewMode = ViewMode::Framed;
   Surface windowBuffer;
   GumpPage* backgroundPage = nullptr;
   GumpPage* editedPage = nullptr;
@@ -116,7 +81,7 @@ struct ViewState {
   std::array<uint8_t, kCanvasWidth> vSnapTable{};
   std::array<uint8_t, kCanvasHeight> hSnapTable{};
   std::vector<GuideAttachment> attachments;
-  uint8_t dragState = DragIdle;
+  DragState dragState = DragState::Idle;
   // Fixed colours until the host supplies the platform's.
   SystemColours colours;
 };

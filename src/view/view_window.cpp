@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "raster/raster_ops.h"
-#include "view/compositing.h"
+#include "view/hit_map.h"
 #include "view/presentation.h"
 
 namespace {
 
-int Offset(uint8_t mode) {
+// Where canvas pixel (0, 0) shows in the client area.
+int Offset(ViewMode mode) {
   switch (mode) {
-    case 1:
+    case ViewMode::Editing:
       return kRulerMargin;
-    case 0:
-      return 2;
-    default:
-      return 0;
+    case ViewMode::Framed:
+      return kFrameMargin;
+    case ViewMode::RenderOnly:
+      break;
   }
+  return 0;
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ void CreateView(ViewState& view, ViewHost* host, ClientData* data) {
   view = ViewState{};
   view.host = host;
   view.data = data;
-  view.viewMode = 0;
+  view.viewMode = ViewMode::Framed;
   view.vRulerTable.fill(kNoGuide);
   view.hRulerTable.fill(kNoGuide);
   view.vSnapTable.fill(kNoGuide);
@@ -49,11 +50,6 @@ void RebuildBuffers(ViewState& view) {
   RenderPage(view);
 }
 
-void RenderPage(ViewState& view) {
-  ComposePage(view);
-  PresentView(view);
-}
-
 int64_t SendViewRequest(ViewState& view, const ViewRequest& request) {
   switch (request.message) {
     case GVM_SETBACKGROUND:
@@ -66,7 +62,7 @@ int64_t SendViewRequest(ViewState& view, const ViewRequest& request) {
       return 0;
     case GVM_SETMODE:
       if (request.value <= 2) {
-        view.viewMode = static_cast<uint8_t>(request.value);
+        view.viewMode = static_cast<ViewMode>(request.value);
         RebuildBuffers(view);
       }
       return 0;
@@ -81,9 +77,10 @@ int64_t SendViewRequest(ViewState& view, const ViewRequest& request) {
       if (view.editedPage == nullptr) {
         return -1;
       }
-      const auto x = static_cast<int>(request.point & 0xFFFF);
-      const auto y = static_cast<int>(request.point >> 16);
-      const uint32_t value = HitTestAt(view.hitMap, x, y);
+      // A negative coordinate lies outside the canvas whether it is read
+      // signed or, as the request's packing has it, unsigned.
+      const CanvasPoint point = UnpackPoint(request.point);
+      const uint32_t value = HitTestAt(view.hitMap, point.x, point.y);
       return value == NoItem ? -1 : static_cast<int64_t>(value & kItemIndexBits);
     }
     default:
@@ -95,8 +92,18 @@ uint32_t PackPoint(int x, int y) {
   return ((static_cast<uint32_t>(y) & 0xFFFF) << 16) | (static_cast<uint32_t>(x) & 0xFFFF);
 }
 
+CanvasPoint UnpackPoint(uint32_t point) {
+  return {static_cast<int16_t>(point & 0xFFFF), static_cast<int16_t>(point >> 16)};
+}
+
 void ViewRightButton(ViewState& view, bool down, int x, int y) {
   if (view.host == nullptr) {
+    return;
+  }
+  // The parent answers a right press with the item menu, whose commands
+  // reorder and remove items; a left-button drag holds an item by its index
+  // until its release.
+  if (view.viewMode == ViewMode::Editing && view.dragState != DragState::Idle) {
     return;
   }
   const int offset = Offset(view.viewMode);

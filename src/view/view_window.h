@@ -5,11 +5,12 @@
 #include "view/view_state.h"
 
 struct ClientData;
-struct GumpPage;
+class GumpPage;
 
-// The life of one design view, the requests its window makes of it and the
-// mouse input it takes. The window (a Qt widget, or a fake in tests) calls
-// these and implements ViewHost for what the view asks back.
+// The life of one design view and the requests its window makes of it. The
+// window (a Qt widget, or a fake in tests) calls these and the mouse entry
+// points of mouse_editing.h, and implements ViewHost for what the view asks
+// back.
 
 // Creation: the state starts zeroed with no guides, mode 0, then the buffers
 // are made and composed.
@@ -19,12 +20,6 @@ void ResizeView(ViewState& view, uint32_t width, uint32_t height);
 // Remakes the canvas (and, when shown in a frame or editing, the window
 // buffer) and recomposes.
 void RebuildBuffers(ViewState& view);
-
-// Composes the canvas and hit map, then presents.
-void RenderPage(ViewState& view);
-// Draws the window buffer from the last composition (frame or rulers and
-// guides, overlays) and hands it to the host. Mode 2 shows nothing.
-void PresentView(ViewState& view);
 
 // The requests of the main window. wParam carries a page or a value as the
 // request defines; lParam a packed point for GVM_HITTEST. Unknown requests
@@ -37,12 +32,17 @@ struct ViewRequest {
 };
 int64_t SendViewRequest(ViewState& view, const ViewRequest& request);
 
-// Mouse input in client coordinates.
-void ViewMouseMove(ViewState& view, int x, int y);
-void ViewLeftButtonDown(ViewState& view, int x, int y, bool shift);
-void ViewLeftButtonUp(ViewState& view, int x, int y, bool shift);
+// The right button at client (x, y): reported to the parent as a canvas
+// point, in every mode, except while the left button is held in the editing
+// mode.
 void ViewRightButton(ViewState& view, bool down, int x, int y);
 
-// The packed point of a right-button notification: (y - offset) in the high
-// 16 bits, (x - offset) in the low, two's complement.
+// The packed point of a right-button notification or a hit-test request:
+// y in the high 16 bits, x in the low, two's complement.
 uint32_t PackPoint(int x, int y);
+struct CanvasPoint {
+  int x = 0;
+  int y = 0;
+};
+// A packed point's coordinates, each a signed 16-bit value.
+CanvasPoint UnpackPoint(uint32_t point);

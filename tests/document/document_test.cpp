@@ -4,14 +4,12 @@
 
 #include <vector>
 
+#include "support/item_builders.h"
+
 namespace {
 
 GumpItem Tagged(int32_t tag, uint8_t selected = 0) {
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.x = tag;
-  item.selected = selected;
-  return item;
+  return Item(ItemGumpPic).At(tag, 0).Selected(selected);
 }
 
 GumpPage PageOf(const std::vector<int32_t>& tags) {
@@ -25,8 +23,8 @@ GumpPage PageOf(const std::vector<int32_t>& tags) {
 
 std::vector<int32_t> Tags(const GumpPage& page) {
   std::vector<int32_t> tags;
-  for (uint32_t i = 0; i < page.count; ++i) {
-    tags.push_back(page.items[i].x);
+  for (const GumpItem& item : page) {
+    tags.push_back(item.x);
   }
   return tags;
 }
@@ -34,12 +32,12 @@ std::vector<int32_t> Tags(const GumpPage& page) {
 TEST(GumpPageStorage, InitPageGivesEightSlotsOnceOnly) {
   GumpPage page;
   InitPage(page);
-  EXPECT_EQ(page.capacity, 8U);
-  EXPECT_EQ(page.items.size(), 8U);
-  EXPECT_EQ(page.count, 0U);
+  EXPECT_EQ(page.capacity(), 8U);
+  EXPECT_EQ(page.storage().size(), 8U);
+  EXPECT_EQ(page.size(), 0U);
   AppendItem(page, Tagged(1));
   InitPage(page);
-  EXPECT_EQ(page.count, 1U) << "a page with slots is left alone";
+  EXPECT_EQ(page.size(), 1U) << "a page with slots is left alone";
 }
 
 TEST(GumpPageStorage, GrowsBySixteenWhenFull) {
@@ -48,15 +46,15 @@ TEST(GumpPageStorage, GrowsBySixteenWhenFull) {
   std::vector<uint32_t> capacities;
   for (int32_t i = 0; i < 25; ++i) {
     EXPECT_EQ(AppendItem(page, Tagged(i)), i);
-    capacities.push_back(page.capacity);
+    capacities.push_back(page.capacity());
   }
   EXPECT_EQ(capacities[7], 8U);
   EXPECT_EQ(capacities[8], 24U) << "the 9th item";
   EXPECT_EQ(capacities[23], 24U);
   EXPECT_EQ(capacities[24], 40U) << "the 25th item";
-  EXPECT_EQ(page.items.size(), 40U);
+  EXPECT_EQ(page.storage().size(), 40U);
   EXPECT_EQ(Tags(page).back(), 24);
-  EXPECT_EQ(page.items[25], GumpItem{}) << "spare slots stay zero";
+  EXPECT_EQ(page.storage()[25], GumpItem{}) << "spare slots stay zero";
 }
 
 TEST(GumpPageStorage, RefusesAnItemBeyondTheHitMapLimit) {
@@ -65,21 +63,21 @@ TEST(GumpPageStorage, RefusesAnItemBeyondTheHitMapLimit) {
   for (uint32_t i = 0; i < kMaxItemsPerPage; ++i) {
     ASSERT_EQ(AppendItem(page, Tagged(1)), static_cast<int>(i));
   }
-  const uint32_t capacity = page.capacity;
+  const uint32_t capacity = page.capacity();
   EXPECT_EQ(AppendItem(page, Tagged(2)), -1);
-  EXPECT_EQ(page.count, kMaxItemsPerPage);
-  EXPECT_EQ(page.capacity, capacity);
+  EXPECT_EQ(page.size(), kMaxItemsPerPage);
+  EXPECT_EQ(page.capacity(), capacity);
 }
 
 TEST(GumpPageRemoval, KeepsUnselectedItemsInOrder) {
   GumpPage page = PageOf({10, 11, 12, 13, 14});
-  page.items[0].selected = 1;
-  page.items[2].selected = 1;
-  page.items[3].selected = 1;
+  page[0].selected = 1;
+  page[2].selected = 1;
+  page[3].selected = 1;
   RemoveSelectedItems(page);
   EXPECT_EQ(Tags(page), (std::vector<int32_t>{11, 14}));
-  EXPECT_EQ(page.capacity, 8U);
-  EXPECT_EQ(page.items[2], GumpItem{});
+  EXPECT_EQ(page.capacity(), 8U);
+  EXPECT_EQ(page.storage()[2], GumpItem{});
 }
 
 TEST(GumpPageRemoval, ShrinksWithNothingSelected) {
@@ -95,17 +93,15 @@ TEST(GumpPageRemoval, ShrinksWithNothingSelected) {
       {24, 0, 24},   // empty page: removal does nothing at all
   };
   for (const Case& c : cases) {
-    GumpPage page;
-    page.capacity = c.capacity;
-    page.items.resize(c.capacity);
+    GumpPage page(c.capacity);
     for (uint32_t i = 0; i < c.count; ++i) {
-      page.items[i] = Tagged(static_cast<int32_t>(i));
+      ASSERT_EQ(AppendItem(page, Tagged(static_cast<int32_t>(i))), static_cast<int>(i));
     }
-    page.count = c.count;
+    ASSERT_EQ(page.capacity(), c.capacity) << "filling the spare slots does not grow the page";
     RemoveSelectedItems(page);
-    EXPECT_EQ(page.capacity, c.expectedCapacity) << c.capacity << " slots, " << c.count;
-    EXPECT_EQ(page.items.size(), c.expectedCapacity);
-    EXPECT_EQ(page.count, c.count);
+    EXPECT_EQ(page.capacity(), c.expectedCapacity) << c.capacity << " slots, " << c.count;
+    EXPECT_EQ(page.storage().size(), c.expectedCapacity);
+    EXPECT_EQ(page.size(), c.count);
     EXPECT_EQ(Tags(page).size(), c.count);
   }
 }
@@ -116,10 +112,10 @@ TEST(GumpPageRemoval, RemovingManyFromAGrownPageShrinksIt) {
   for (int32_t i = 0; i < 30; ++i) {
     AppendItem(page, Tagged(i, i >= 2 ? 1 : 0));
   }
-  ASSERT_EQ(page.capacity, 40U);
+  ASSERT_EQ(page.capacity(), 40U);
   RemoveSelectedItems(page);
   EXPECT_EQ(Tags(page), (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(page.capacity, 10U);
+  EXPECT_EQ(page.capacity(), 10U);
 }
 
 TEST(GumpPageLayers, MoveItemTargets) {
@@ -143,11 +139,11 @@ TEST(GumpPageLayers, MoveItemTargets) {
   };
   for (const Case& c : cases) {
     GumpPage page = PageOf({0, 1, 2});
-    page.items[c.index < 3 ? c.index : 0].selected = 1;
+    page[c.index < 3 ? c.index : 0].selected = 1;
     EXPECT_EQ(MoveItem(page, c.index, c.target), c.expectedIndex) << c.what;
     EXPECT_EQ(Tags(page), c.expectedOrder) << c.what;
     if (c.expectedIndex >= 0) {
-      EXPECT_EQ(page.items[static_cast<uint32_t>(c.expectedIndex)].selected, 1) << c.what;
+      EXPECT_EQ(page[static_cast<uint32_t>(c.expectedIndex)].selected, 1) << c.what;
     }
   }
 }
@@ -156,8 +152,8 @@ TEST(GumpPageSelection, Queries) {
   GumpPage page = PageOf({0, 1, 2, 3, 4});
   EXPECT_EQ(CountSelected(page), 0U);
   EXPECT_EQ(FirstSelected(page), -1);
-  page.items[3].selected = 1;
-  page.items[1].selected = 1;
+  page[3].selected = 1;
+  page[1].selected = 1;
   EXPECT_EQ(CountSelected(page), 2U);
   EXPECT_EQ(FirstSelected(page), 1);
   ClearSelection(page);
@@ -182,8 +178,8 @@ TEST(DocumentSetUp, StartsWithTenEmptyPagesAndDefaults) {
   SetUpDocument(document);
 
   for (const GumpPage& page : document.pages) {
-    EXPECT_EQ(page.count, 0U);
-    EXPECT_EQ(page.capacity, 8U);
+    EXPECT_EQ(page.size(), 0U);
+    EXPECT_EQ(page.capacity(), 8U);
   }
   EXPECT_EQ(document.currentPageNumber, 1);
   EXPECT_EQ(&document.currentPage(), &document.pages[1]);
@@ -213,7 +209,7 @@ TEST(DocumentSetUp, SampleItemsTakeTheirSizesFromTheIndexes) {
   AppendSampleItems(document, gumps, art);
 
   const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.count, 4U);
+  ASSERT_EQ(page.size(), 4U);
   struct Expected {
     ItemType type;
     uint32_t imageId;
@@ -226,7 +222,7 @@ TEST(DocumentSetUp, SampleItemsTakeTheirSizesFromTheIndexes) {
       {ItemGumpPic, 60970, 50, 275, 30, 40},
   };
   for (uint32_t i = 0; i < 4; ++i) {
-    const GumpItem& item = page.items[i];
+    const GumpItem& item = page[i];
     EXPECT_EQ(item.type, expected[i].type) << i;
     EXPECT_EQ(item.imageId, expected[i].imageId) << i;
     EXPECT_EQ(item.x, expected[i].x) << i;
@@ -236,7 +232,7 @@ TEST(DocumentSetUp, SampleItemsTakeTheirSizesFromTheIndexes) {
     EXPECT_EQ(item.selected, 0) << i;
   }
   for (int n : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
-    EXPECT_EQ(document.pages[static_cast<std::size_t>(n)].count, 0U) << n;
+    EXPECT_EQ(document.pages[static_cast<std::size_t>(n)].size(), 0U) << n;
   }
 }
 

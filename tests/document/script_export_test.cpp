@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/item_builders.h"
+
 #if defined(__unix__)
 #include <sys/resource.h>
 #include <csignal>
@@ -20,19 +22,8 @@ const std::string kVersionLines =
     "\r\n[Version]\r\ncreator=Morvane\r\nversion=0.2\r\nurl=https://morvane.example.org/\r\n"
     "author=Kestrin\r\nemail=kestrin@morvane.example.org\r\nicq=204816357\r\n";
 
-GumpItem Item(ItemType type, int32_t x, int32_t y) {
-  GumpItem item;
-  item.type = type;
-  item.x = x;
-  item.y = y;
-  return item;
-}
-
 GumpItem Text(int32_t x, int32_t y, int32_t hue, std::string text) {
-  GumpItem item = Item(ItemText, x, y);
-  item.param = hue;
-  item.text = std::move(text);
-  return item;
+  return Item(ItemText).At(x, y).Param(hue).Text(std::move(text));
 }
 
 Document EmptyDocument() {
@@ -45,30 +36,14 @@ Document EmptyDocument() {
 // button on page 1; a sized text and a page button on page 2.
 Document WorkedExample() {
   Document document = EmptyDocument();
-  GumpItem frame = Item(ItemResizePic, 50, 100);
-  frame.imageId = 5100;
-  frame.width = 605;
-  frame.height = 400;
-  AppendItem(document.pages[1], frame);
+  AppendItem(document.pages[1], Item(ItemResizePic).At(50, 100).Size(605, 400).Image(5100));
   AppendItem(document.pages[1], Text(70, 120, 33, "Hello"));
-  GumpItem push = Item(ItemPushButton, 80, 200);
-  push.name = "ID_BUTTON";
-  push.imageId = 247;
-  push.downImageId = 248;
-  push.param = 1;
-  push.closesGump = 1;
-  AppendItem(document.pages[1], push);
+  AppendItem(
+      document.pages[1],
+      Item(ItemPushButton).At(80, 200).Name("ID_BUTTON").Image(247).Down(248).Param(1).Closes());
 
-  GumpItem sized = Item(ItemSizedText, 10, 20);
-  sized.width = 100;
-  sized.height = 20;
-  sized.text = "World";
-  AppendItem(document.pages[2], sized);
-  GumpItem pageButton = Item(ItemPageButton, 10, 50);
-  pageButton.imageId = 4005;
-  pageButton.downImageId = 4007;
-  pageButton.param = 1;
-  AppendItem(document.pages[2], pageButton);
+  AppendItem(document.pages[2], Item(ItemSizedText).At(10, 20).Size(100, 20).Text("World"));
+  AppendItem(document.pages[2], Item(ItemPageButton).At(10, 50).Image(4005).Down(4007).Param(1));
   return document;
 }
 
@@ -168,25 +143,17 @@ TEST(ScriptFormat, PushButtonClosesFlagAndPageButtons) {
   };
   for (const Case& c : cases) {
     Document document = EmptyDocument();
-    GumpItem button = Item(c.type, 5, 6);
-    button.imageId = 247;
-    button.downImageId = 248;
-    button.param = -3;
-    button.closesGump = c.closesGump;
-    AppendItem(document.pages[0], button);
+    AppendItem(document.pages[0],
+               Item(c.type).At(5, 6).Image(247).Down(248).Param(-3).Closes(c.closesGump));
     EXPECT_NE(FormatGumpScript(document).find(c.expectedLine), std::string::npos) << c.expectedLine;
   }
 }
 
 TEST(ScriptFormat, OtherLinesAndNegativeNumbers) {
   Document document = EmptyDocument();
-  GumpItem gump = Item(ItemGumpPic, -10, -20);
-  gump.imageId = 60970;
-  AppendItem(document.pages[0], gump);
-  GumpItem tile = Item(ItemTilePic, 0, 250);
-  tile.imageId = 16411;
-  AppendItem(document.pages[0], tile);
-  AppendItem(document.pages[0], Item(ItemNone, 1, 1));  // writes nothing
+  AppendItem(document.pages[0], Item(ItemGumpPic).At(-10, -20).Image(60970));
+  AppendItem(document.pages[0], Item(ItemTilePic).At(0, 250).Image(16411));
+  AppendItem(document.pages[0], Item(ItemNone).At(1, 1));  // writes nothing
   AppendItem(document.pages[0], Text(0, 0, 100, "a=b;c"));
   const std::string script = CommandAndData(FormatGumpScript(document));
   EXPECT_NE(script.find("line1=page 0\r\nline2=gumppic -10 -20 60970\r\n"
@@ -250,11 +217,11 @@ TEST_F(ScriptFileTest, FailedWriteKeepsTheExistingFile) {
   rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ExportGumpScript(big, target.string());
+  const FileWriteResult written = ExportGumpScript(big, target.string());
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
 
-  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, FileWriteError::kWriteFailed);
   EXPECT_EQ(ReadFile(target), original);
   EXPECT_EQ(FilesInDirectory(), 1U) << "the partial temporary file is removed";
 }

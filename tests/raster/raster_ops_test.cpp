@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -463,6 +464,53 @@ TEST(DottedLines, MatchReferenceForSmallAndExtremeArguments) {
                     RefDotted(s, l, t, int64_t{l} + 1, b, 5);
                     RefDotted(s, r, t, int64_t{r} + 1, b, 5);
                   });
+}
+
+// Callers hand over sums of 32-bit positions and sizes as they are: a value
+// beyond the 32-bit range is clipped as itself, never cut to 32 bits (where
+// 2^32 + 1 would read as 1). Each operation with such values draws what it
+// draws with the surface's own edges in their place.
+TEST(RasterOps, CoordinatesBeyondThe32BitRangeAreClippedNotCut) {
+  constexpr Coord kFar = (Coord{1} << 32) + 1;
+  const Surface image(2, 2, 7);
+  using Draw = std::function<void(Surface&)>;
+  struct Case {
+    const char* name;
+    Draw far;
+    Draw equivalent;
+  };
+  const Draw nothing = [](Surface&) {};
+  const Case cases[] = {
+      {"fill", [](Surface& s) { FillRect(s, -kFar, 1, kFar, 2, 9); },
+       [](Surface& s) { FillRect(s, 0, 1, 4, 2, 9); }},
+      {"fill far right", [](Surface& s) { FillRect(s, kFar, 0, kFar + 2, 3, 9); }, nothing},
+      {"pixel", [](Surface& s) { SetPixel(s, kFar, 1, 9); }, nothing},
+      {"hatch", [](Surface& s) { HatchRect(s, 0, -kFar, kFar, kFar, 1, 2); },
+       [](Surface& s) { HatchRect(s, 0, 0, 4, 3, 1, 2); }},
+      {"sunken edge", [](Surface& s) { DrawSunkenEdge(s, 0, 0, kFar, 3, kEdgeColours); },
+       [](Surface& s) { DrawSunkenEdge(s, 0, 0, 6, 3, kEdgeColours); }},
+      {"dotted lines",
+       [](Surface& s) {
+         DottedHLine(s, 1, -kFar, kFar, 5);
+         DottedVLine(s, kFar, 0, 3, 5);
+       },
+       [](Surface& s) { DottedHLine(s, 1, 0, 4, 5); }},
+      {"copy", [&image](Surface& s) { BlitRect(s, kFar, 0, image, 0, 0, 2, 2); }, nothing},
+      {"copy from far left",
+       [&image](Surface& s) { BlitRect(s, -kFar + 1, 0, image, -kFar, 0, kFar + 2, 2); },
+       [&image](Surface& s) { BlitRect(s, 1, 0, image, 0, 0, 2, 2); }},
+      {"masked copy",
+       [&image](Surface& s) { BlitMaskedPixels(s, 0, kFar, image, image, 0, 0, 2, 2, false); },
+       nothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface actual(4, 3, kBase);
+    Surface expected(4, 3, kBase);
+    c.far(actual);
+    c.equivalent(expected);
+    EXPECT_EQ(actual, expected);
+  }
 }
 
 }  // namespace

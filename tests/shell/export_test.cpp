@@ -1,8 +1,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "document/script_export.h"
 #include "resources/menus.h"
@@ -43,6 +47,43 @@ struct SaveAs {
   }
 };
 
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Qt's own replace prompt runs a loop of its own; should one open, answer No,
+// so that a test reaching it fails instead of waiting for a user.
+void AnswerAnyPromptWithNo() {
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->done(QMessageBox::No);
+    }
+  });
+}
+
+// The names the dialog's file list shows, once it has loaded them.
+QStringList ListedNames(QFileDialog& dialog, int expected) {
+  auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  if (list == nullptr) {
+    return {QStringLiteral("<no file list>")};
+  }
+  const auto names = [list] {
+    QStringList shown;
+    const QModelIndex root = list->rootIndex();
+    for (int row = 0; row < list->model()->rowCount(root); ++row) {
+      const QModelIndex index = list->model()->index(row, 0, root);
+      if ((list->model()->flags(index) & Qt::ItemIsEnabled) != 0) {
+        shown << index.data().toString();
+      }
+    }
+    shown.sort();
+    return shown;
+  };
+  // On a timeout the caller's comparison shows what was listed.
+  static_cast<void>(QTest::qWaitFor([&] { return names().size() >= expected; }, 5000));
+  return names();
+}
+
 }  // namespace
 
 class ExportTest : public QObject {
@@ -58,7 +99,11 @@ class ExportTest : public QObject {
     designer.window().Command(kCmdExportIni)->trigger();
 
     QVERIFY(save.sawSaveDialog);
+#if defined(Q_OS_WIN)
     QCOMPARE(save.filters, (QStringList{"Ini Files (*.ini)", "All Files (*.*)"}));
+#else
+    QCOMPARE(save.filters, (QStringList{"Ini Files (*.ini)", "All Files (*)"}));
+#endif
     QCOMPARE(save.defaultSuffix, QString("ini"));
     QVERIFY(save.confirmsOverwrite);
     QVERIFY2(std::filesystem::exists(target / "layout.ini"), "the default suffix was added");
@@ -85,21 +130,122 @@ class ExportTest : public QObject {
     QVERIFY(std::filesystem::is_empty(target.path()));
   }
 
-  void failedExportNamesTheFile() {
+  // A name the dialog cannot refuse, whose folder is gone by the time the
+  // script is written.
+  void failedExportNamesTheFileAndTheCause() {
     Designer designer;
     TemporaryDirectory target("shell-export-fail");
-    SaveAs save(target / "missing" / "layout.ini");
-    designer.runner.dialogSteps.push_back(save.Step());
+    std::filesystem::create_directory(target / "gone");
+    SaveAs save(target / "gone" / "layout.ini");
+    designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      const int result = save.Step()(dialog);
+      std::filesystem::remove(target / "gone");
+      return result;
+    });
 
     designer.window().Command(kCmdExportIni)->trigger();
 
     QCOMPARE(designer.runner.messages.size(), std::size_t{1});
-    QCOMPARE(designer.runner.messages[0].title, QString("Error"));
-    QVERIFY2(designer.runner.messages[0].text.contains(
-                 QString::fromStdString((target / "missing" / "layout.ini").string())),
-             qPrintable(designer.runner.messages[0].text));
-    QVERIFY(designer.runner.messages[0].owner == &designer.window());
+    const ScriptedRunner::Message& message = designer.runner.messages[0];
+    QCOMPARE(message.title, QString("Error"));
+    QVERIFY2(
+        message.text.contains(QString::fromStdString((target / "gone" / "layout.ini").string())),
+        qPrintable(message.text));
+    QVERIFY2(message.text.contains("The folder does not exist."), qPrintable(message.text));
+    QVERIFY(message.owner == &designer.window());
+    QVERIFY(!std::filesystem::exists(target / "gone"));
+  }
+
+  // The dialog refuses these names itself and stays open with a message; the
+  // user then picks a good name in the same dialog.
+  void refusedNameKeepsTheDialogOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folder missing") << "missing/layout.ini" << false << "missing/layout.ini"
+                                    << "The folder does not exist.";
+    QTest::newRow("read-only file") << "locked.ini" << true << "locked.ini"
+                                    << "The file is read-only.";
+    QTest::newRow("read-only file, suffix added") << "locked" << true << "locked.ini"
+                                                  << "The file is read-only.";
+  }
+  void refusedNameKeepsTheDialogOpen() {
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, shown);
+    QFETCH(QString, cause);
+    Designer designer;
+    TemporaryDirectory target("shell-export-refused");
+    const std::string old = "a script written before\r\n";
+    if (readOnly) {
+      WriteText(target / "locked.ini", old);
+      std::filesystem::permissions(target / "locked.ini", std::filesystem::perms::owner_read);
+    }
+    const QString refused = QString::fromStdString((target / name.toStdString()).string());
+    bool closedOnRefusal = true;
+    bool messageOwnedByDialog = false;
+    designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) {
+        return int{QDialog::Rejected};
+      }
+      bool finished = false;
+      QObject::connect(files, &QDialog::finished, [&finished] { finished = true; });
+      files->selectFile(refused);
+      AnswerAnyPromptWithNo();
+      dialog.accept();
+      closedOnRefusal = finished || files->result() == QDialog::Accepted;
+      messageOwnedByDialog =
+          !designer.runner.messages.empty() && designer.runner.messages.back().owner == files;
+      files->selectFile(QString::fromStdString((target / "good.ini").string()));
+      return Accept(dialog);
+    });
+
+    designer.window().Command(kCmdExportIni)->trigger();
+
+    QVERIFY2(!closedOnRefusal, "the dialog stays open");
+    QCOMPARE(designer.runner.messages.size(), std::size_t{1});
+    const ScriptedRunner::Message& message = designer.runner.messages[0];
+    QVERIFY(messageOwnedByDialog);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(
+                 QString::fromStdString((target / shown.toStdString()).string()))),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains(cause), qPrintable(message.text));
+    QCOMPARE(FileBytes(target / "good.ini"), FormatGumpScript(designer.document()));
     QVERIFY(!std::filesystem::exists(target / "missing"));
+    if (readOnly) {
+      QCOMPARE(FileBytes(target / "locked.ini"), old);
+    }
+  }
+
+  // "All Files" must show files without an extension, which have no dot
+  // outside Windows.
+  void allFilesListsFilesWithoutAnExtension() {
+    Designer designer;
+    TemporaryDirectory target("shell-export-all-files");
+    WriteText(target / "layout.ini", "");
+    WriteText(target / "README", "");
+    WriteText(target / "notes.txt", "");
+    QStringList iniFiles;
+    QStringList allFiles;
+    designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) {
+        return int{QDialog::Rejected};
+      }
+      files->setDirectory(QString::fromStdString(target.path().string()));
+      iniFiles = ListedNames(*files, 1);
+      files->selectNameFilter(files->nameFilters().value(1));
+      allFiles = ListedNames(*files, 3);
+      dialog.reject();
+      return dialog.result();
+    });
+
+    designer.window().Command(kCmdExportIni)->trigger();
+
+    QCOMPARE(iniFiles, (QStringList{"layout.ini"}));
+    QCOMPARE(allFiles, (QStringList{"README", "layout.ini", "notes.txt"}));
   }
 };
 

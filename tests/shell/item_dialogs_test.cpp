@@ -146,7 +146,7 @@ class ItemDialogsTest : public QObject {
       return PressOk(dialog);
     });
     designer.window().Command(kCmdInsertGumpImage)->trigger();
-    QCOMPARE(designer.page().count, 2u);
+    QCOMPARE(designer.page().size(), 2u);
     GumpItem expected;
     expected.type = ItemGumpPic;
     expected.imageId = 60970;
@@ -180,7 +180,7 @@ class ItemDialogsTest : public QObject {
     QCOMPARE(designer.runner.messages.size(), std::size_t{2});
     QCOMPARE(designer.runner.messages[0].text, QStringLiteral("Button identifier name exists !"));
     QCOMPARE(designer.runner.messages[1].text, QStringLiteral("Button identifier code exists !"));
-    QCOMPARE(designer.page().count, 2u);
+    QCOMPARE(designer.page().size(), 2u);
     QCOMPARE(designer.page()[1].name, std::string("ID_NEXT"));
     QCOMPARE(designer.document().editButtonName, std::string());
   }
@@ -212,7 +212,7 @@ class ItemDialogsTest : public QObject {
     QCOMPARE(pickerTitle, QStringLiteral("Select Gump Image"));
     QCOMPARE(preselectedRows, 0);  // a new frame's id 0 has no image here
     QCOMPARE(shown, (QStringList{"5100", "Marble stone, rounded edge"}));
-    QCOMPARE(designer.page()[designer.page().count - 1].imageId, 5100u);
+    QCOMPARE(designer.page()[designer.page().size() - 1].imageId, 5100u);
   }
 
   void propertiesRoundTripsEveryKind_data() {

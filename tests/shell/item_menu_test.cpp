@@ -17,7 +17,7 @@ QPoint OnItem(int index) {
 
 std::vector<int> SelectedIndexes(const GumpPage& page) {
   std::vector<int> selected;
-  for (uint32_t i = 0; i < page.count; ++i) {
+  for (uint32_t i = 0; i < page.size(); ++i) {
     if (page[i].selected != 0) {
       selected.push_back(static_cast<int>(i));
     }

@@ -30,6 +30,29 @@ class MouseTest : public QObject {
     QCOMPARE(designer.HitTest(130, 120), 0);  // drawn where it now lies
   }
 
+  // The item menu could reorder or remove items under the drag, whose item
+  // is known by its index until the release: it does not open meanwhile.
+  void rightClickDuringALeftDragOpensNoMenu() {
+    Designer designer;
+    designer.PlaceGumps({{100, 100}, {300, 100}});
+    ViewWidget& view = designer.view();
+    const QPoint from = Designer::Client(110, 110);
+
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&view, from + QPoint(10, 0));
+    designer.RightClick(Designer::Client(310, 110));
+    QVERIFY(designer.runner.menus.empty());
+    QTest::mouseMove(&view, from + QPoint(20, 5));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 5));
+
+    QCOMPARE(designer.Xs(), (std::vector<int>{120, 300}));
+    QCOMPARE(designer.page()[0].selected, uint8_t{1});
+    QCOMPARE(designer.page()[1].selected, uint8_t{0});
+
+    designer.RightClick(Designer::Client(310, 110));
+    QCOMPARE(designer.runner.menus.size(), std::size_t{1});
+  }
+
   void shiftReachesTheView() {
     Designer designer;
     designer.PlaceGumps({{100, 100}, {300, 100}});

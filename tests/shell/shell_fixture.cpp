@@ -150,7 +150,7 @@ void Designer::PlaceGumps(const std::vector<QPoint>& positions) {
 
 std::vector<int> Designer::Xs() {
   std::vector<int> xs;
-  for (uint32_t i = 0; i < page().count; ++i) {
+  for (uint32_t i = 0; i < page().size(); ++i) {
     xs.push_back(page()[i].x);
   }
   return xs;

@@ -119,7 +119,7 @@ class StartUpTest : public QObject {
     const Document& document = window.document();
     QCOMPARE(document.currentPageNumber, 1);
     const GumpPage& page = document.pages[1];
-    QCOMPARE(page.count, 4u);
+    QCOMPARE(page.size(), 4u);
     struct Expected {
       ItemType type;
       uint32_t imageId;
@@ -139,7 +139,7 @@ class StartUpTest : public QObject {
     }
 
     ViewState& view = window.view()->state();
-    QCOMPARE(view.viewMode, uint8_t{1});
+    QVERIFY(view.viewMode == ViewMode::Editing);
     QCOMPARE(view.editedPage, &window.document().pages[1]);
     QCOMPARE(view.backgroundPage, &window.document().pages[0]);
     QCOMPARE(view.canvas.at(60, 285), 0x0000FFu);   // the gump, blue
@@ -164,7 +164,7 @@ class StartUpTest : public QObject {
 
     const ClientData& data = start.window->clientData();
     const GumpPage& page = start.window->document().pages[1];
-    QCOMPARE(page.count, 4u);
+    QCOMPARE(page.size(), 4u);
     for (uint32_t i = 1; i < 4; ++i) {
       const ImageIndex& index = page[i].type == ItemGumpPic ? data.gumpIndex : data.artIndex;
       const std::optional<ImageSize> size = IndexedImageSize(index, page[i].imageId);
@@ -174,13 +174,13 @@ class StartUpTest : public QObject {
     }
     // Every sample item left a pixel of its own in the hit map.
     const ViewState& view = start.window->view()->state();
-    std::vector<bool> hit(page.count, false);
+    std::vector<bool> hit(page.size(), false);
     for (const uint32_t value : view.hitMap) {
       if (value != NoItem) {
         hit[value & kItemIndexBits] = true;
       }
     }
-    QCOMPARE(hit, std::vector<bool>(page.count, true));
+    QCOMPARE(hit, std::vector<bool>(page.size(), true));
   }
 
   void viewKeepsTheWholeClientArea() {

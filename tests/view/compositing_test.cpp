@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "document/document.h"
+#include "one_item_page.h"
 #include "raster/colour.h"
 #include "support/image_fixtures.h"
+#include "support/item_builders.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ class Compositing : public ::testing::Test {
     data_ = std::make_unique<ClientData>();
     view_.data = data_.get();
     view_.backgroundColour = kBackgroundRef;
-    view_.viewMode = 1;
+    view_.viewMode = ViewMode::Editing;
     InitPage(page_);
     InitPage(background_);
     view_.editedPage = &page_;
@@ -33,7 +36,7 @@ class Compositing : public ::testing::Test {
     item.y = y;
     item.imageId = imageId;
     const int index = AppendItem(page_, item);
-    return page_.items[static_cast<uint32_t>(index)];
+    return page_[static_cast<uint32_t>(index)];
   }
 
   // The canvas as characters: '.' the background, picture characters for
@@ -110,7 +113,7 @@ TEST_F(Compositing, MaskedImageKeepsTransparentPixelsAndInvertsWhenSelected) {
   ComposePage(view_);
   EXPECT_EQ(Canvas(0, 0, 4, 4), (Picture{"....", ".r..", "..b.", "...."}));
   // Negative of red is cyan, of blue yellow; the transparent pixels stay.
-  page_.items[1].selected = 1;
+  page_[1].selected = 1;
   ComposePage(view_);
   EXPECT_EQ(Canvas(5, 1, 2, 2), (Picture{"c.", ".y"}));
   EXPECT_EQ(Hits(0, 0, 8, 4), (Picture{"........", ".0...1..", "..0...1.", "........"}));
@@ -140,7 +143,7 @@ TEST_F(Compositing, TilesAndButtonsDrawTheirImageSize) {
   ComposePage(view_);
   EXPECT_EQ(Canvas(0, 0, 3, 2), (Picture{"gg.", "g.."}));
   EXPECT_EQ(Canvas(30, 30, 1, 1), (Picture{"#"})) << "selected button inverted";
-  view_.viewMode = 2;
+  view_.viewMode = ViewMode::RenderOnly;
   ComposePage(view_);
   EXPECT_EQ(Canvas(30, 30, 1, 1), (Picture{"w"})) << "no inversion in mode 2";
 }
@@ -233,6 +236,87 @@ TEST_F(FrameCompositing, AnUndecodablePieceLeavesOnlyThatPieceOut) {
   Frame(6, 5);
   ComposePage(view_);
   EXPECT_EQ(Canvas(1, 3, 6, 1), (Picture{"44..66"}));
+}
+
+// Corners of three sizes: the frame's layout takes the top-left (2 x 2) and
+// bottom-right (3 x 3) sizes for every corner, so the top-right gump (2 x 1,
+// half transparent) and the bottom-left one (2 x 2) are smaller than their
+// areas.
+TEST_F(FrameCompositing, CornerSmallerThanItsAreaIsHitWithItsMaskRepeated) {
+  PutGumpImage(*data_, 102, {"3."});
+  PutGumpImage(*data_, 106, {"77", "7."});
+  PutGumpImage(*data_, 108, {"999", "999", "999"});
+  Frame(7, 6);
+  ComposePage(view_);
+  // Only the images' own pixels are drawn; the rest of an area shows what
+  // lies under it.
+  EXPECT_EQ(Canvas(0, 0, 9, 8), (Picture{".........", ".11223...", ".1122....", ".4455666.",
+                                         ".7788999.", ".7.88999.", "...88999.", "........."}));
+  EXPECT_EQ(Hits(0, 0, 9, 8), (Picture{".........", ".00000.0.", ".00000.0.", ".0000000.",
+                                       ".0000000.", ".0.00000.", ".0000000.", "........."}));
+}
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// Positions and sizes from the ends of the 32-bit range: what reaches the
+// canvas is drawn and hit as anywhere else, what does not leaves no trace.
+TEST_F(FrameCompositing, ExtremePositionsAndSizesDrawWhatReachesTheCanvas) {
+  PutFontAtlas(*data_, 7, {{'A', {"r.", ".r", "rr"}}, {'B', {"g", "g"}}});
+  PutGumpImage(*data_, 1, {"bb", "bb"});
+  struct Probe {
+    int x, y;
+    Picture canvas;
+    Picture hits;
+  };
+  struct Case {
+    const char* name;
+    GumpItem item;
+    std::vector<Probe> probes;
+  };
+  const Picture empty4(4, "....");
+  const Case cases[] = {
+      {"frame far wider than the canvas",
+       Item(ItemResizePic).At(50, 1).Size(kMax, 5).Image(100),
+       {{48, 0, Picture{"......", "..1122", "..1122", "..4455", "..7788", "..7788", "......"},
+         Picture{"......", "..0000", "..0000", "..0000", "..0000", "..0000", "......"}},
+        {1020, 0, Picture{"....", "2222", "2222", "5555", "8888", "8888", "...."},
+         Picture{"....", "0000", "0000", "0000", "0000", "0000", "...."}}}},
+      {"frame over the whole canvas",
+       Item(ItemResizePic).At(5, 5).Size(kMax, kMax).Image(100),
+       {{4, 4, Picture{"....", ".112", ".112", ".445"}, Picture{"....", ".000", ".000", ".000"}},
+        {1020, 764, Picture(4, "5555"), Picture(4, "0000")}}},
+      {"frame with the most negative size",
+       Item(ItemResizePic).At(2, 2).Size(kMin, kMin).Image(100),
+       {{0, 0, Picture{"....", "....", "..11", "..11"}, Picture{"....", "....", "..00", "..00"}},
+        {1020, 0, empty4, empty4}}},
+      {"frame at the far end of the range",
+       Item(ItemResizePic).At(kMax, kMax).Size(kMax, kMax).Image(100),
+       {{0, 0, empty4, empty4}, {1020, 764, empty4, empty4}}},
+      {"frame left of the canvas with a negative width",
+       Item(ItemResizePic).At(-100, 1).Size(kMin, 5).Image(100),
+       {{0, 0, empty4, empty4}, {1020, 0, empty4, empty4}}},
+      {"text whose run passes the end of the range",
+       Item(ItemText).At(kMax - 1, 1).Param(7).Text("AB"),
+       {{0, 0, empty4, empty4}, {1020, 0, empty4, empty4}}},
+      {"sized text in a box of the largest size",
+       Item(ItemSizedText).At(kMax - 1, 1).Size(kMax, kMax).Param(7).Text("AB"),
+       {{0, 0, empty4, empty4}, {1020, 0, empty4, empty4}}},
+      {"image at the end of the range",
+       Item(ItemGumpPic).At(kMax - 1, kMin).Image(1),
+       {{0, 0, empty4, empty4}, {1020, 764, empty4, empty4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    ComposeOneItem(view_, page, c.item);
+    for (const Probe& p : c.probes) {
+      const int w = static_cast<int>(p.canvas[0].size());
+      const int h = static_cast<int>(p.canvas.size());
+      EXPECT_EQ(Canvas(p.x, p.y, w, h), p.canvas) << p.x << "," << p.y;
+      EXPECT_EQ(Hits(p.x, p.y, w, h), p.hits) << p.x << "," << p.y;
+    }
+  }
 }
 
 TEST_F(Compositing, TileCopiesAreCutAtTheCanvasEdge) {

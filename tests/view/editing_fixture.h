@@ -10,6 +10,7 @@
 #include "support/image_fixtures.h"
 #include "view/guides.h"
 #include "view/mouse_editing.h"
+#include "view/presentation.h"
 #include "view/view_window.h"
 
 // A view in the editing mode, 1100 x 850, editing page_ over background_,
@@ -53,7 +54,7 @@ class EditingView : public ::testing::Test {
     return Add(ItemResizePic, kFramePieces, x, y, w, h, selected, nullptr);
   }
 
-  GumpItem& Item(uint32_t index) { return page_.items[index]; }
+  GumpItem& Item(uint32_t index) { return page_[index]; }
 
   void MoveTo(int cx, int cy) { ViewMouseMove(view_, cx + kMargin, cy + kMargin); }
   void Press(int cx, int cy, bool shift = false) {

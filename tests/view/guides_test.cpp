@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editing_fixture.h"
+#include "support/item_builders.h"
 
 namespace {
 
@@ -55,12 +58,12 @@ TEST_F(Guides, TablesHoldMarkersAndAttractionReach) {
 
 TEST_F(Guides, PressPlantsAGuideOrPicksTheOneWhoseMarkerIsHit) {
   PressClient(120, 8);
-  EXPECT_EQ(view_.dragState, DragVerticalGuide);
+  EXPECT_EQ(view_.dragState, DragState::VerticalGuide);
   EXPECT_EQ(view_.vGuides, std::vector<int32_t>{100});
   EXPECT_EQ(view_.activeVGuide, 0);
   EXPECT_TRUE(host_.captured);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_EQ(view_.activeVGuide, -1);
   EXPECT_FALSE(host_.captured);
 
@@ -70,7 +73,7 @@ TEST_F(Guides, PressPlantsAGuideOrPicksTheOneWhoseMarkerIsHit) {
   Release();
 
   PressClient(8, 120);
-  EXPECT_EQ(view_.dragState, DragHorizontalGuide);
+  EXPECT_EQ(view_.dragState, DragState::HorizontalGuide);
   EXPECT_EQ(view_.hGuides, std::vector<int32_t>{100});
   Release();
   PressClient(8, 127);
@@ -115,9 +118,9 @@ TEST_F(Guides, PickedGuideCarriesItemsByEdgeOrCentre) {
   const uint32_t loose = AddImage(50, 130, 30, 20);
   PressTop(100);
   ASSERT_EQ(view_.attachments.size(), 3U);
-  EXPECT_EQ(view_.attachments[0].edge, EdgeNear);
-  EXPECT_EQ(view_.attachments[1].edge, EdgeFar);
-  EXPECT_EQ(view_.attachments[2].edge, EdgeCentre);
+  EXPECT_EQ(view_.attachments[0].edge, AttachmentEdge::Near);
+  EXPECT_EQ(view_.attachments[1].edge, AttachmentEdge::Far);
+  EXPECT_EQ(view_.attachments[2].edge, AttachmentEdge::Centre);
   for (const GuideAttachment& a : view_.attachments) {
     EXPECT_EQ(a.anchored, 0);
     EXPECT_EQ(a.resizable, 0);
@@ -161,22 +164,23 @@ TEST_F(Guides, AnchoredFrameStretchesFlipsAndKeepsItsMinimum) {
   PressTop(100);
   ASSERT_EQ(view_.attachments.size(), 1U);
   const GuideAttachment& a = view_.attachments[0];
-  EXPECT_EQ(a.edge, EdgeNear);
+  EXPECT_EQ(a.edge, AttachmentEdge::Near);
   EXPECT_EQ(a.anchored, 1);
   EXPECT_EQ(a.resizable, 1);
   EXPECT_EQ(a.minimumWidth, 20);
   EXPECT_EQ(a.minimumHeight, 20);
   struct Step {
     int column;
-    int32_t edge, x, width;
+    AttachmentEdge edge;
+    int32_t x, width;
   };
   const Step steps[] = {
-      {150, EdgeNear, 150, 50},
-      {190, EdgeNear, 190, 20},  // free width 10, shown at the minimum
-      {230, EdgeFar, 200, 30},   // crossed the other guide: the right edge follows
-      {260, EdgeFar, 200, 60},
-      {210, EdgeFar, 190, 20},  // too narrow: the right edge stays on the guide
-      {170, EdgeNear, 170, 30},
+      {150, AttachmentEdge::Near, 150, 50},
+      {190, AttachmentEdge::Near, 190, 20},  // free width 10, shown at the minimum
+      {230, AttachmentEdge::Far, 200, 30},   // crossed the other guide: the right edge follows
+      {260, AttachmentEdge::Far, 200, 60},
+      {210, AttachmentEdge::Far, 190, 20},  // too narrow: the right edge stays on the guide
+      {170, AttachmentEdge::Near, 170, 30},
   };
   for (const Step& s : steps) {
     DragTop(s.column);
@@ -250,14 +254,14 @@ TEST_F(Guides, DraggingOffTheRulerDeletesAndComingBackRestores) {
 TEST_F(Guides, ReleasingWithoutMovingChangesNoItem) {
   AddImage(100, 10, 40, 20);
   AddFrame(60, 50, 40, 40);
-  const std::vector<GumpItem> before = page_.items;
+  const std::vector<GumpItem> before = page_.storage();
   PressTop(100);  // plants: a new guide carries nothing
   EXPECT_TRUE(view_.attachments.empty());
   Release();
   PressTop(100);  // picks, and carries both
   EXPECT_EQ(view_.attachments.size(), 2U);
   Release();
-  EXPECT_EQ(page_.items, before);
+  EXPECT_EQ(page_.storage(), before);
   EXPECT_EQ(view_.vGuides, std::vector<int32_t>{100});
 }
 
@@ -275,12 +279,12 @@ TEST_F(Guides, AListHoldsAtMost255Guides) {
   const int presentations = host_.presentations;
   PressTop(500);
   EXPECT_EQ(view_.vGuides.size(), 255U);
-  EXPECT_EQ(view_.dragState, DragPressed);
+  EXPECT_EQ(view_.dragState, DragState::Pressed);
   EXPECT_EQ(view_.activeVGuide, -1);
   EXPECT_EQ(host_.presentations, presentations);
   DragTop(600);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_FALSE(host_.captured);
   EXPECT_EQ(view_.vGuides.size(), 255U);
   EXPECT_EQ(view_.vRulerTable[500], kNoGuide);
@@ -301,9 +305,43 @@ TEST_F(Guides, ItemsGoneBeforeTheReleaseAreNotWritten) {
   DragTop(200);
   RemoveSelectedItems(page_);
   Release();
-  EXPECT_EQ(page_.count, 0U);
-  EXPECT_EQ(page_.items[0], GumpItem{});
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(page_.size(), 0U);
+  EXPECT_EQ(page_.storage()[0], GumpItem{});
+  EXPECT_EQ(view_.dragState, DragState::Idle);
+}
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// Items from the ends of the 32-bit range carried by a guide dragged from
+// 100 to 110: the overlay and the release follow the edge on the guide, and a
+// position that would leave the range stops at its end.
+TEST_F(Guides, ExtremePositionsAndSizesAreCarried) {
+  struct Case {
+    const char* name;
+    GumpItem item;
+    int32_t expectedX;
+  };
+  const Case cases[] = {
+      {"left edge on the guide, largest width",
+       ItemBuilder(ItemResizePic).At(100, 300).Size(kMax, 40).Image(kFramePieces), 110},
+      {"right edge on the guide from the end of the range",
+       ItemBuilder(ItemResizePic).At(kMax, 300).Size(100 - kMax, 40).Image(kFramePieces), kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetVGuides({100});
+    GumpPage page;
+    InitPage(page);
+    AppendItem(page, c.item);
+    Send({GVM_SETPAGE, &page});
+    PressTop(100);
+    ASSERT_EQ(view_.attachments.size(), 1U);
+    DragTop(110);
+    Release();
+    EXPECT_EQ(page[0].x, c.expectedX);
+    EXPECT_EQ(page[0].width, c.item.width);
+    Send({GVM_SETPAGE, &page_});
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editing_fixture.h"
+#include "support/item_builders.h"
 
 namespace {
 
@@ -14,11 +17,13 @@ TEST_F(MouseEditing, PressZonesFollowTheRulersAndTheFrame) {
     PressZone zone;
   };
   const Case cases[] = {
-      {20, 0, ZoneTopRuler},    {1099, 15, ZoneTopRuler}, {19, 10, ZoneNothing},
-      {100, 16, ZoneNothing},   {100, 19, ZoneNothing},   {0, 20, ZoneLeftRuler},
-      {15, 849, ZoneLeftRuler}, {16, 100, ZoneNothing},   {19, 100, ZoneNothing},
-      {1098, 100, ZoneNothing}, {100, 848, ZoneNothing},  {20, 20, ZoneCanvas},
-      {1097, 847, ZoneCanvas},
+      {20, 0, PressZone::TopRuler},    {1099, 15, PressZone::TopRuler},
+      {19, 10, PressZone::Nothing},    {100, 16, PressZone::Nothing},
+      {100, 19, PressZone::Nothing},   {0, 20, PressZone::LeftRuler},
+      {15, 849, PressZone::LeftRuler}, {16, 100, PressZone::Nothing},
+      {19, 100, PressZone::Nothing},   {1098, 100, PressZone::Nothing},
+      {100, 848, PressZone::Nothing},  {20, 20, PressZone::Canvas},
+      {1097, 847, PressZone::Canvas},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ClassifyZone(view_, c.x, c.y).zone, c.zone) << c.x << "," << c.y;
@@ -33,7 +38,7 @@ TEST_F(MouseEditing, ClickSelectsOnlyTheClickedItemAndDragMovesIt) {
   const uint32_t b = AddImage(300, 100, 50, 50, true);
   Press(120, 120);
   EXPECT_TRUE(host_.captured);
-  EXPECT_EQ(view_.dragState, DragMove);
+  EXPECT_EQ(view_.dragState, DragState::Move);
   EXPECT_EQ(host_.lastCursor(), IDC_SIZEALL);
   EXPECT_EQ(Item(a).selected, 1);
   EXPECT_EQ(Item(b).selected, 0);
@@ -43,7 +48,7 @@ TEST_F(MouseEditing, ClickSelectsOnlyTheClickedItemAndDragMovesIt) {
   EXPECT_EQ(Item(a).y, 115);
   EXPECT_EQ(Item(b).x, 300);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_EQ(host_.lastCursor(), IDC_ARROW);
   EXPECT_FALSE(host_.captured);
   EXPECT_EQ(host_.captures, 1);
@@ -80,13 +85,13 @@ TEST_F(MouseEditing, ShiftClickAddsAndRemovesItems) {
   // so moving afterwards moves nothing.
   Press(110, 110, true);
   EXPECT_EQ(Item(a).selected, 0);
-  EXPECT_EQ(view_.dragState, DragPressed);
+  EXPECT_EQ(view_.dragState, DragState::Pressed);
   MoveTo(160, 140);
   EXPECT_EQ(Item(a).x, 100);
   EXPECT_EQ(Item(b).x, 300);
   EXPECT_EQ(Item(b).y, 100);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_EQ(Item(b).selected, 1);
 }
 
@@ -99,7 +104,7 @@ TEST_F(MouseEditing, PressOnEmptyCanvasStartsABandClearingUnlessShift) {
     MoveTo(400, 400);
     host_.cursors.clear();
     ViewLeftButtonDown(view_, 420, 420, shift);
-    EXPECT_EQ(view_.dragState, DragBand);
+    EXPECT_EQ(view_.dragState, DragState::Band);
     EXPECT_EQ(view_.anchorX, 400);
     EXPECT_EQ(view_.anchorY, 400);
     EXPECT_EQ(Item(a).selected, shift ? 1 : 0);
@@ -113,9 +118,9 @@ TEST_F(MouseEditing, ItemsOfTheBackgroundPageAreNeverHit) {
   Send({GVM_SETBACKGROUND, &background_});
   const uint32_t a = AddImage(300, 300, 50, 50, true);
   Press(120, 120);
-  EXPECT_EQ(view_.dragState, DragBand);
+  EXPECT_EQ(view_.dragState, DragState::Band);
   EXPECT_EQ(Item(a).selected, 0);
-  EXPECT_EQ(background_.items[0].selected, 0);
+  EXPECT_EQ(background_[0].selected, 0);
   EXPECT_EQ(Send({GVM_HITTEST, nullptr, 0, PackPoint(120, 120)}), -1);
 }
 
@@ -134,11 +139,11 @@ TEST_F(MouseEditing, BandSelectsOnlyItemsStrictlyInside) {
     ClearSelection(page_);
     Refresh();
     Press(d.fromX, d.fromY);
-    ASSERT_EQ(view_.dragState, DragBand);
+    ASSERT_EQ(view_.dragState, DragState::Band);
     MoveTo(50, 200);
     MoveTo(d.toX, d.toY);
     Release();
-    EXPECT_EQ(view_.dragState, DragIdle);
+    EXPECT_EQ(view_.dragState, DragState::Idle);
     EXPECT_EQ(Item(touchesLeft).selected, 0);
     EXPECT_EQ(Item(inside).selected, 1);
     EXPECT_EQ(Item(touchesRight).selected, 0);
@@ -164,7 +169,7 @@ TEST_F(MouseEditing, BandReleasedOutsideTheCanvasSelectsNothing) {
   MoveTo(200, 200);
   MoveClient(kClientWidth - 2, 300);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_FALSE(host_.captured);
   EXPECT_EQ(Item(covered).selected, 0);
   EXPECT_EQ(Item(cleared).selected, 0);
@@ -173,7 +178,7 @@ TEST_F(MouseEditing, BandReleasedOutsideTheCanvasSelectsNothing) {
 TEST_F(MouseEditing, PressRightOfTheCanvasInAWideWindowStartsABand) {
   const uint32_t edge = AddImage(1000, 50, 50, 50, true);
   PressClient(1060, 100);
-  EXPECT_EQ(view_.dragState, DragBand);
+  EXPECT_EQ(view_.dragState, DragState::Band);
   EXPECT_EQ(view_.anchorX, 1040);
   EXPECT_EQ(Item(edge).selected, 0);
   Release();
@@ -182,13 +187,13 @@ TEST_F(MouseEditing, PressRightOfTheCanvasInAWideWindowStartsABand) {
 TEST_F(MouseEditing, PressesBetweenRulersAndCanvasOnlyCapture) {
   const uint32_t a = AddImage(0, 0, 50, 50, true);
   PressClient(17, 100);
-  EXPECT_EQ(view_.dragState, DragPressed);
+  EXPECT_EQ(view_.dragState, DragState::Pressed);
   EXPECT_TRUE(host_.captured);
   MoveTo(10, 10);
   EXPECT_EQ(Item(a).x, 0);
   EXPECT_EQ(Item(a).selected, 1);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_FALSE(host_.captured);
 }
 
@@ -198,7 +203,7 @@ TEST_F(MouseEditing, PressesDuringADragAreIgnored) {
   Press(110, 110);
   Press(310, 110);
   EXPECT_EQ(host_.captures, 1);
-  EXPECT_EQ(view_.dragState, DragMove);
+  EXPECT_EQ(view_.dragState, DragState::Move);
   EXPECT_EQ(Item(b).selected, 0);
   // The second press's position arrived as a move and dragged the item.
   EXPECT_EQ(Item(a).x, 300);
@@ -233,18 +238,18 @@ TEST_F(MouseEditing, ShiftPressOnAHandleClearsTheRestOfTheSelection) {
   const uint32_t frame = AddFrame(100, 100, 100, 60, true);
   const uint32_t other = AddImage(400, 100, 50, 50, true);
   Press(203, 163, true);  // bottom-right handle
-  EXPECT_EQ(view_.dragState, DragResize);
+  EXPECT_EQ(view_.dragState, DragState::Resize);
   EXPECT_EQ(view_.activeHandle, frame | HandleRight | HandleBottom);
   EXPECT_EQ(Item(frame).selected, 1);
   EXPECT_EQ(Item(other).selected, 0);
   Release();
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
 }
 
 TEST_F(MouseEditing, ResizeStopsAtTheMinimumAndTheAnchorMovesByWhatWasApplied) {
   const uint32_t frame = AddFrame(100, 100, 100, 60, true);
   Press(203, 130);  // right-middle handle, MY = 127
-  ASSERT_EQ(view_.dragState, DragResize);
+  ASSERT_EQ(view_.dragState, DragState::Resize);
   MoveTo(113, 130);
   EXPECT_EQ(Item(frame).x, 100);
   EXPECT_EQ(Item(frame).width, 20);
@@ -346,7 +351,7 @@ TEST_F(MouseEditing, ItemsMayLeaveTheCanvasAndArePickedByWhatShows) {
   Click(500, 500);
   EXPECT_EQ(Item(a).selected, 0);
   Press(5, 110);
-  EXPECT_EQ(view_.dragState, DragMove);
+  EXPECT_EQ(view_.dragState, DragState::Move);
   EXPECT_EQ(Item(a).selected, 1);
   Release();
 }
@@ -377,7 +382,7 @@ TEST_F(MouseEditing, OtherModesTakeNoLeftButton) {
     ViewLeftButtonUp(view_, 130, 130, false);
     EXPECT_EQ(host_.captures, 0);
     EXPECT_EQ(host_.releases, 0);
-    EXPECT_EQ(view_.dragState, DragIdle);
+    EXPECT_EQ(view_.dragState, DragState::Idle);
     EXPECT_EQ(Item(a).selected, 0);
   }
 }
@@ -391,24 +396,131 @@ TEST_F(MouseEditing, HitTestOverAHandleAnswersItsItem) {
   EXPECT_EQ(Send({GVM_HITTEST, nullptr, 0, PackPoint(300, 300)}), -1);
 }
 
-TEST_F(MouseEditing, RightButtonIsReportedOnTheRulerAndDuringADrag) {
+TEST_F(MouseEditing, RightButtonIsReportedOnTheRuler) {
   ViewRightButton(view_, true, 100, 8);
   ASSERT_EQ(host_.notifications.size(), 1U);
   EXPECT_EQ(host_.notifications[0].message, GVN_RBUTTONDOWN);
   EXPECT_EQ(host_.notifications[0].lParam, PackPoint(80, -12));
   EXPECT_EQ(host_.notifications[0].lParam, 0xFFF40050U);
+}
 
-  const uint32_t a = AddImage(100, 100, 50, 50);
-  Press(110, 110);
-  ViewRightButton(view_, true, 300, 300);
-  ViewRightButton(view_, false, 300, 300);
-  ASSERT_EQ(host_.notifications.size(), 3U);
-  EXPECT_EQ(host_.notifications[1].lParam, PackPoint(280, 280));
-  EXPECT_EQ(host_.notifications[2].message, GVN_RBUTTONUP);
-  EXPECT_EQ(view_.dragState, DragMove);
-  MoveTo(120, 110);
-  EXPECT_EQ(Item(a).x, 110);
-  Release();
+// The item menu answers the right button and may reorder or remove items;
+// a drag holds an item's index until its release, so while the left button
+// is down the right one is not reported at all.
+TEST_F(MouseEditing, RightButtonIsNotReportedWhileTheLeftButtonDrags) {
+  const uint32_t image = AddImage(100, 100, 50, 50);
+  const uint32_t frame = AddFrame(300, 100, 100, 60);
+  struct Case {
+    const char* name;
+    int pressX, pressY, toX, toY;  // client points
+    DragState state;
+  };
+  const Case cases[] = {
+      {"move", 130, 130, 140, 130, DragState::Move},
+      {"resize", 423, 150, 433, 150, DragState::Resize},  // the frame's right-middle handle
+      {"vertical guide drag", 600, 8, 610, 8, DragState::VerticalGuide},
+      {"horizontal guide drag", 8, 600, 8, 610, DragState::HorizontalGuide},
+      {"band", 700, 700, 750, 750, DragState::Band},
+      {"press between the rulers", 17, 100, 30, 100, DragState::Pressed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.state == DragState::Resize) {
+      Item(frame).selected = 1;
+      Refresh();
+    }
+    PressClient(c.pressX, c.pressY);
+    ASSERT_EQ(view_.dragState, c.state);
+    MoveClient(c.toX, c.toY);
+    host_.notifications.clear();
+    ViewRightButton(view_, true, 130 + 20, 130 + 20);
+    ViewRightButton(view_, false, 130 + 20, 130 + 20);
+    EXPECT_TRUE(host_.notifications.empty());
+    Release();
+    ViewRightButton(view_, true, 130 + 20, 130 + 20);
+    ASSERT_EQ(host_.notifications.size(), 1U) << "reported again after the release";
+    EXPECT_EQ(host_.notifications[0].lParam, PackPoint(130, 130));
+  }
+  EXPECT_EQ(Item(image).x, 110);
+  EXPECT_EQ(Item(frame).width, 110);
+}
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// Moving and resizing items from the ends of the 32-bit range. The dragged
+// edge follows the pointer; where a position or size would leave the range
+// it stops at its end, and the edge that gives way lies far off the canvas.
+TEST_F(MouseEditing, ExtremePositionsAndSizesMoveAndResize) {
+  struct Geometry {
+    int32_t x, y, width, height;
+    bool operator==(const Geometry&) const = default;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Geometry> frames;  // all selected
+    int pressX, pressY, toX, toY;  // canvas points
+    std::vector<Geometry> expected;
+  };
+  const Case cases[] = {
+      {"move a frame far wider than the canvas",
+       {{50, 100, kMax, 40}},
+       200,
+       120,
+       210,
+       125,
+       {{60, 105, kMax, 40}}},
+      {"move a selection whose other item is near the end of the range",
+       {{100, 100, 50, 50}, {kMax - 5, kMin + 5, 10, 10}},
+       120,
+       120,
+       130,
+       110,
+       {{110, 90, 50, 50}, {kMax, kMin, 10, 10}}},
+      {"widen a frame of the largest width by its left handle",
+       {{50, 100, kMax, 40}},
+       46,
+       120,
+       36,
+       120,  // middle-left handle, MY = 117
+       {{40, 100, kMax, 40}}},
+      {"widen a frame reaching in from the far left by its right handle",
+       {{kMin, 100, kMax, 40}},
+       2,
+       120,
+       12,
+       120,  // middle-right handle at columns -1..5
+       {{9 - kMax, 100, kMax, 40}}},
+      {"heighten a frame of the largest height by its bottom handle",
+       {{100, kMin, 40, kMax}},
+       120,
+       2,
+       120,
+       30,  // bottom-middle handle, MX = 117, rows -1..5
+       {{100, 27 - kMax, 40, kMax}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    InitPage(page);
+    for (const Geometry& f : c.frames) {
+      AppendItem(page, ItemBuilder(ItemResizePic)
+                           .At(f.x, f.y)
+                           .Size(f.width, f.height)
+                           .Image(kFramePieces)
+                           .Selected());
+    }
+    Send({GVM_SETPAGE, &page});
+    Press(c.pressX, c.pressY);
+    MoveTo(c.toX, c.toY);
+    Release();
+    std::vector<Geometry> moved;
+    for (const GumpItem& item : page) {
+      moved.push_back({item.x, item.y, item.width, item.height});
+    }
+    EXPECT_EQ(moved, c.expected);
+    Send({GVM_SETPAGE, &page_});
+  }
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "document/document.h"
+#include "one_item_page.h"
 #include "support/image_fixtures.h"
+#include "support/item_builders.h"
 
 namespace {
 
@@ -14,7 +18,7 @@ class SelectionMarks : public ::testing::Test {
   void SetUp() override {
     data_ = std::make_unique<ClientData>();
     view_.data = data_.get();
-    view_.viewMode = 1;
+    view_.viewMode = ViewMode::Editing;
     InitPage(page_);
     view_.editedPage = &page_;
     // A fully opaque 1 x 1 frame piece set: frames draw as solid blocks.
@@ -33,7 +37,7 @@ class SelectionMarks : public ::testing::Test {
     item.height = h;
     item.imageId = id;
     item.selected = 1;
-    return page_.items[static_cast<uint32_t>(AppendItem(page_, item))];
+    return page_[static_cast<uint32_t>(AppendItem(page_, item))];
   }
 
   uint32_t Hit(int x, int y) const { return HitTestAt(view_.hitMap, x, y); }
@@ -46,7 +50,7 @@ class SelectionMarks : public ::testing::Test {
 TEST_F(SelectionMarks, LiveHandlesCarryTheirEdgesInTheHitMap) {
   Add(ItemResizePic, 0, 0, 2, 2, 100);  // index 0, filler
   Add(ItemResizePic, 30, 40, 20, 10, 100).selected = 1;
-  page_.items[0].selected = 0;
+  page_[0].selected = 0;
   ComposePage(view_);
   // MX = 30 + 10 - 3 = 37, MY = 40 + 5 - 3 = 42.
   struct Case {
@@ -149,6 +153,69 @@ TEST_F(SelectionMarks, BackgroundPageMarksAreDrawnButTakeNoEntries) {
   EXPECT_EQ(view_.canvas.at(45, 45), view_.colours.highlight);
   EXPECT_EQ(view_.canvas.at(43, 43), PictureColour('b')) << "edited page drawn over it";
   EXPECT_EQ(Hit(43, 43), 0U);
+}
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// Marks of items from the ends of the 32-bit range: the handles and bands
+// that reach the canvas are where the item's edges put them, and those that
+// do not leave nothing behind.
+TEST_F(SelectionMarks, ExtremePositionsAndSizesMarkWhatReachesTheCanvas) {
+  struct Probe {
+    int x, y;
+    uint32_t expected;
+  };
+  struct Case {
+    const char* name;
+    GumpItem item;
+    std::vector<Probe> probes;  // none: no entry anywhere
+  };
+  const Case cases[] = {
+      {"frame far wider than the canvas",
+       Item(ItemResizePic).At(50, 100).Size(kMax, 40).Image(100).Selected(),
+       // MY = 100 + 20 - 3 = 117; the top-middle handle lies far right.
+       {{45, 95, HandleTop | HandleLeft},
+        {45, 120, HandleLeft},
+        {45, 142, HandleBottom | HandleLeft},
+        {1000, 95, NoItem},
+        {1000, 120, 0},
+        {1000, 142, NoItem}}},
+      {"frame ending at the canvas's left edge",
+       Item(ItemResizePic).At(kMin, 100).Size(kMax, 40).Image(100).Selected(),
+       {{2, 95, HandleTop | HandleRight},
+        {2, 120, HandleRight},
+        {2, 142, HandleBottom | HandleRight},
+        {8, 120, NoItem}}},
+      {"frame with the most negative size",
+       Item(ItemResizePic).At(-100, -100).Size(kMin, kMin).Image(100).Selected(),
+       {}},
+      {"frame at the far end of the range",
+       Item(ItemResizePic).At(kMax, kMax).Size(kMax, kMax).Image(100).Selected(),
+       {}},
+      {"sized text at the far end of the range",
+       Item(ItemSizedText).At(kMax - 3, kMax - 3).Size(5, 5).Selected(),
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    ComposeOneItem(view_, page, c.item);
+    for (const Probe& p : c.probes) {
+      EXPECT_EQ(Hit(p.x, p.y), p.expected) << p.x << "," << p.y;
+    }
+    if (c.probes.empty()) {
+      EXPECT_EQ(std::count(view_.hitMap.begin(), view_.hitMap.end(), NoItem),
+                static_cast<std::ptrdiff_t>(view_.hitMap.size()));
+    }
+  }
+  // The hatched band of the wide frame runs on to the canvas's edge.
+  GumpPage page;
+  ComposeOneItem(view_, page, Item(ItemGumpPic).At(50, 100).Size(kMax, 40).Image(1).Selected());
+  for (const int x : {1016, 1020, 1023}) {
+    const bool hatch = (x % 8) == (95 % 8) || (x % 8) == 7 - (95 % 8);
+    EXPECT_EQ(view_.canvas.at(x, 95), hatch ? kMarkColour : 0xFFFFFFU) << x;
+  }
 }
 
 }  // namespace

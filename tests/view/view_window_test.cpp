@@ -56,8 +56,8 @@ class ViewWindow : public ::testing::Test {
 };
 
 TEST_F(ViewWindow, CreationStartsFramedWithEmptyGuideTables) {
-  EXPECT_EQ(view_.viewMode, 0);
-  EXPECT_EQ(view_.dragState, DragIdle);
+  EXPECT_EQ(view_.viewMode, ViewMode::Framed);
+  EXPECT_EQ(view_.dragState, DragState::Idle);
   EXPECT_EQ(view_.vRulerTable[0], kNoGuide);
   EXPECT_EQ(view_.hSnapTable[767], kNoGuide);
   EXPECT_EQ(view_.canvas.width(), kCanvasWidth);
@@ -144,7 +144,7 @@ TEST_F(ViewWindow, GuideDragGreysTheRulersAndMarksTheActiveGuide) {
   Editing(200, 150);
   view_.vGuides = {30, 60};
   view_.activeVGuide = 1;
-  view_.dragState = DragVerticalGuide;
+  view_.dragState = DragState::VerticalGuide;
   GuideAttachment attachment;
   attachment.x = 10;
   attachment.y = 10;
@@ -162,7 +162,7 @@ TEST_F(ViewWindow, GuideDragGreysTheRulersAndMarksTheActiveGuide) {
 
 TEST_F(ViewWindow, BandShowsOnlyWhileTheMouseIsOverTheCanvas) {
   Editing(200, 150);
-  view_.dragState = DragBand;
+  view_.dragState = DragState::Band;
   view_.anchorX = 10;
   view_.anchorY = 10;
   view_.mouseX = 60;
@@ -203,7 +203,7 @@ TEST_F(ViewWindow, RenderOnlyModeShowsNothing) {
 TEST_F(ViewWindow, UnknownModeChangesNothing) {
   Editing(100, 100);
   SendViewRequest(view_, {GVM_SETMODE, nullptr, 3, 0});
-  EXPECT_EQ(view_.viewMode, 1);
+  EXPECT_EQ(view_.viewMode, ViewMode::Editing);
   EXPECT_EQ(SendViewRequest(view_, {static_cast<ViewMessage>(0x403), nullptr, 0, 0}), 0);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ViewWindow, HitTestRequest) {
   for (int i = 0; i < 4; ++i) {
     AppendItem(page_, frame);
   }
-  page_.items[3].selected = 1;
+  page_[3].selected = 1;
   SendViewRequest(view_, {GVM_SETPAGE, &page_, 0, 0});
   EXPECT_EQ(SendViewRequest(view_, {GVM_HITTEST, nullptr, 0, PackPoint(5, 5)}), 3)
       << "over the top-left handle of item 3";

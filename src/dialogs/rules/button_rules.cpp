@@ -11,9 +11,8 @@ namespace {
 template <typename Visit>
 void ForEachItem(const Document& document, Visit visit) {
   for (const GumpPage& page : document.pages) {
-    const std::size_t count = std::min<std::size_t>(page.count, page.items.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      visit(page.items[i]);
+    for (const GumpItem& item : page) {
+      visit(item);
     }
   }
 }

@@ -1,0 +1,38 @@
+#include "shell/export_dialog.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "dialogs/dialog_runner.h"
+#include "dialogs/rules/save_name_rules.h"
+
+ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner)
+    : QFileDialog(owner), runner_(runner) {
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+#if defined(Q_OS_WIN)
+  const QString allFiles = QStringLiteral("All Files (*.*)");
+#else
+  // "*.*" needs a dot, which most files here do not have.
+  const QString allFiles = QStringLiteral("All Files (*)");
+#endif
+  setNameFilters({QStringLiteral("Ini Files (*.ini)"), allFiles});
+  setDefaultSuffix(QStringLiteral("ini"));
+}
+
+void ExportDialog::accept() {
+  // selectedFiles() already carries the default suffix.
+  const QStringList files = selectedFiles();
+  if (!files.isEmpty()) {
+    const QString& file = files.front();
+    const FileWriteError refusal = SaveNameRefusal(QFile::encodeName(file).toStdString());
+    if (refusal != FileWriteError::kNone) {
+      const std::string text =
+          SaveNameRefusalText(QDir::toNativeSeparators(file).toStdString(), refusal);
+      ShowMessage(runner_, this, windowTitle(), QString::fromStdString(text), QMessageBox::Warning);
+      return;
+    }
+  }
+  QFileDialog::accept();
+}
