@@ -10,7 +10,7 @@
 #include "data/art_images.h"
 #include "data/gump_images.h"
 #include "data/image_caches.h"
-#include "support/image_writer.h"
+#include "sample_client/image_writer.h"
 
 namespace {
 

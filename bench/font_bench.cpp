@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/font_atlas.h"
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "data/client_data.h"
-#include "support/index_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/index_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "document/document.h"
 #include "raster/colour.h"
 #include "resources/dialog_templates.h"
+#include "sample_client/image_writer.h"
 #include "support/fake_view_host.h"
-#include "support/image_writer.h"
 #include "view/view_window.h"
 
 namespace {

@@ -13,9 +13,11 @@
 #include "data/client_data.h"
 #include "data/font_atlas.h"
 #include "document/document.h"
-#include "support/le_bytes.h"
-#include "support/sample_client.h"
+#include "sample_client/le_bytes.h"
+#include "sample_client/sample_client.h"
+#include "support/temporary_directory.h"
 #include "view/compositing.h"
+#include "view/image_sizes.h"
 #include "view/view_state.h"
 
 namespace {
@@ -23,13 +25,12 @@ namespace {
 struct SampleScene {
   TemporaryDirectory directory{"render-bench"};
   ClientData data;
-  Document document;
   std::string error;
 
   SampleScene() {
     if (auto failed = WriteClientFiles(directory.path(), MakeSampleClient())) {
       error = *failed;
-    } else if (auto missing = LoadClientData(data, document, directory.path())) {
+    } else if (auto missing = LoadClientData(data, directory.path())) {
       error = *missing;
     }
   }

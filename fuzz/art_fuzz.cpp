@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/art_images.h"
+#include "data/little_endian.h"
 #include "decoded_image_check.h"
 
 namespace {
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ClientData* client = new ClientData;
   const bool isStatic = (data[0] & 1) != 0;
   const uint32_t offset = data[1] == 255 ? kMissingOffset : data[1];
-  const uint16_t width = FoldSize(static_cast<uint16_t>(data[2] | (data[3] << 8)));
-  const uint16_t height = FoldSize(static_cast<uint16_t>(data[4] | (data[5] << 8)));
+  const uint16_t width = FoldSize(LoadU16(data + 2));
+  const uint16_t height = FoldSize(LoadU16(data + 4));
   std::vector<uint8_t> file(data + 6, data + size);
   if (isStatic && offset != kMissingOffset && file.size() >= offset + 8) {
     file[offset + 4] = static_cast<uint8_t>(width & 0xFF);
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint32_t id = isStatic ? 0x4321 : 0x0321;
 
   client->artFile = ByteSource::FromBytes(std::move(file));
-  client->artIndex[id] = ImageEntry{offset, static_cast<uint32_t>(size - 6), 44, 44, 0};
+  client->artIndex[id] =
+      ImageEntry{offset, static_cast<uint32_t>(size - 6), kLandTileSide, kLandTileSide, 0};
   client->artImageCache[id].reset();
 
   const DecodedImage* image = GetArtImage(*client, id);
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (image == nullptr) {
       std::abort();
     }
-    CheckDecodedImage(*image, 44, 44);
+    CheckDecodedImage(*image, kLandTileSide, kLandTileSide);
     return 0;
   }
   if (image != nullptr) {

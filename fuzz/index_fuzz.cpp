@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/client_data.h"
+#include "data/little_endian.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<uint8_t> Take(const uint8_t*& data, std::size_t& size, std::size_t w
 
 std::size_t Length(const uint8_t*& data, std::size_t& size) {
   const std::vector<uint8_t> bytes = Take(data, size, 2);
-  return bytes.size() == 2 ? static_cast<std::size_t>(bytes[0] | (bytes[1] << 8)) : 0;
+  return bytes.size() == 2 ? std::size_t{LoadU16(bytes.data())} : 0;
 }
 
 // Loading must not invent entries: an entry that did not come from a patch

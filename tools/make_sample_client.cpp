@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "support/sample_client.h"
+#include "sample_client/sample_client.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,6 +1,8 @@
 #include "data/art_images.h"
 
 #include "data/block_reader.h"
+#include "data/little_endian.h"
+#include "raster/raster_ops.h"
 
 #include <algorithm>
 #include <array>
@@ -8,26 +10,17 @@
 
 namespace {
 
-constexpr std::array<uint8_t, 4> kOpaqueMask = {0, 0, 0, 0};
-constexpr std::array<uint8_t, 4> kTransparentMask = {255, 255, 255, 0};
-
-// Well-formed items write each pixel once. Rows that a damaged row table
-// points at the same long segments could write the image over and over;
-// past this many pixel writes the decoding stops.
-uint64_t PixelBudget(uint64_t pixels) {
-  return 4 * pixels + 2 * 65535;
-}
-
 uint64_t Available(const ByteSource& source) {
   return source.position() < source.size() ? source.size() - source.position() : 0;
 }
 
-void StoreColour(uint8_t* at, uint16_t value) {
-  StorePixelBytes(at, WidenPixel(value));
+// A static item's mask holds the 4 bytes of the mask colour for each pixel.
+void StoreMask(uint8_t* at, uint32_t mask) {
+  StoreU32(at, mask);
 }
 
-uint16_t U16(const uint8_t* bytes) {
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+void StoreColour(uint8_t* at, uint16_t value) {
+  StoreU32(at, WidenPixel(value));
 }
 
 // Reads `count` pixel values into consecutive positions from `position` on;
@@ -41,8 +34,8 @@ bool ReadStaticPixels(BlockReader& reader, ImageBuffers& out, uint64_t position,
     const uint8_t* values = reader.TakeUpTo(wanted * 2, got);
     got /= 2;
     for (std::size_t i = 0; i < got; ++i, colour += 4, mask += 4) {
-      StoreColour(colour, U16(values + 2 * i));
-      std::memcpy(mask, kOpaqueMask.data(), 4);
+      StoreColour(colour, LoadU16(values + 2 * i));
+      StoreMask(mask, 0);
     }
     if (got < wanted) {
       return false;
@@ -74,13 +67,10 @@ std::optional<ImageBuffers> DecodeLandTileBuffers(ByteSource& source, const Imag
 
   std::size_t next = 0;
   for (uint32_t row = 0; row < kLandTileSide && next < values; ++row) {
-    const uint32_t start = row < 22 ? 21 - row : row - 22;
-    const uint32_t length = row < 22 ? 2 * row + 2 : 88 - 2 * row;
-    const std::size_t at = row * kLandTileSide + start;
-    const std::size_t take = std::min<std::size_t>(length, values - next);
+    const std::size_t at = row * kLandTileSide + LandRowStart(row);
+    const std::size_t take = std::min<std::size_t>(LandRowLength(row), values - next);
     for (std::size_t i = 0; i < take; ++i, ++next) {
-      StoreColour(out.colour.data() + (at + i) * 4,
-                  static_cast<uint16_t>(raw[2 * next] | (raw[2 * next + 1] << 8)));
+      StoreColour(out.colour.data() + (at + i) * 4, LoadU16(raw.data() + 2 * next));
     }
     std::memset(out.mask.data() + at, 0, take);
   }
@@ -92,8 +82,7 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
     return std::nullopt;
   }
   source.ClearFailed();
-  source.Seek(entry.offset);
-  source.ReadU32();
+  source.Seek(uint64_t{entry.offset} + kStaticSizeOffset);
   const uint32_t width = source.ReadU16();
   const uint32_t height = source.ReadU16();
   if (source.failed() || width == 0 || height == 0 || width >= kStaticSideLimit ||
@@ -108,23 +97,26 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
   out.colour.assign(pixels * 4, 0);
   out.mask.resize(pixels * 4);
   for (uint64_t i = 0; i < pixels; ++i) {
-    std::memcpy(out.mask.data() + i * 4, kTransparentMask.data(), 4);
+    StoreMask(out.mask.data() + i * 4, kWhite);
   }
 
   BlockReader reader(source);
-  reader.Seek(uint64_t{entry.offset} + 8);
+  reader.Seek(uint64_t{entry.offset} + kStaticHeaderSize);
   std::vector<uint64_t> rowStart(height);
   for (auto& start : rowStart) {
     const uint8_t* bytes = reader.Take(2);
     if (bytes == nullptr) {
       return out;
     }
-    start = uint64_t{U16(bytes)} * 2;
+    start = uint64_t{LoadU16(bytes)} * 2;
   }
-  const uint64_t base = uint64_t{entry.offset} + 8 + 2 * uint64_t{height};
+  const uint64_t base = uint64_t{entry.offset} + kStaticHeaderSize + 2 * uint64_t{height};
   reader.Seek(base + rowStart[0]);
 
-  uint64_t budget = PixelBudget(pixels);
+  // No write budget: every segment but a row's last ends left of the right
+  // edge, so a row writes fewer than W + 65536 pixels and the whole image at
+  // most H times that, the most a valid item can ask for (rows sharing one
+  // long segment do) and a bounded amount of work.
   uint32_t x = 0;
   uint32_t y = 0;
   while (y < height) {
@@ -132,8 +124,8 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
     if (segment == nullptr) {
       break;
     }
-    const uint32_t skip = U16(segment);
-    const uint32_t count = U16(segment + 2);
+    const uint32_t skip = LoadU16(segment);
+    const uint32_t count = LoadU16(segment + 2);
     // A segment read when the row is already full ends it without drawing.
     if (skip + count == 0 || x >= width) {
       x = 0;
@@ -146,10 +138,6 @@ std::optional<ImageBuffers> DecodeStaticItemBuffers(ByteSource& source, const Im
     // Pixels past the right edge go on at the following linear positions.
     const uint64_t position = uint64_t{y} * width + x;
     const uint64_t inside = position < pixels ? std::min<uint64_t>(count, pixels - position) : 0;
-    if (inside > budget) {
-      break;
-    }
-    budget -= inside;
     if (!ReadStaticPixels(reader, out, position, inside)) {
       break;
     }

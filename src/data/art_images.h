@@ -7,10 +7,13 @@
 #include "data/client_data.h"
 #include "data/gump_images.h"
 
-inline constexpr uint32_t kLandTileSide = 44;
-inline constexpr uint32_t kLandTileValues = 1012;
-// Static items are at most 1023 x 1023; larger sizes mean a damaged header.
-inline constexpr uint32_t kStaticSideLimit = 1024;
+// Row `row` of a land tile's diamond: its first column and its pixel count.
+constexpr uint32_t LandRowStart(uint32_t row) {
+  return row < kLandTileSide / 2 ? kLandTileSide / 2 - 1 - row : row - kLandTileSide / 2;
+}
+constexpr uint32_t LandRowLength(uint32_t row) {
+  return row < kLandTileSide / 2 ? 2 * row + 2 : 2 * kLandTileSide - 2 * row;
+}
 
 // The 44 x 44 diamond of a land tile: every diamond pixel opaque, the rest
 // transparent. The mask holds one byte per pixel, 1 transparent, 0 opaque.

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/little_endian.h"
+
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 }
 
 bool ByteSource::Open(const std::filesystem::path& path) {
   *this = ByteSource{};
+  // Only a regular file (or a link to one) can be a client file: a folder of
+  // the file's name would open on some systems and read as empty.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return false;
+  }
   std::FILE* file = std::fopen(path.string().c_str(), "rb");
   if (file == nullptr) {
     return false;
   }
   file_.reset(file);
-  std::error_code error;
   const auto bytes = std::filesystem::file_size(path, error);
   size_ = error ? 0 : static_cast<uint64_t>(bytes);
   return true;
@@ -76,12 +83,11 @@ uint8_t ByteSource::ReadU8() {
 uint16_t ByteSource::ReadU16() {
   uint8_t bytes[2];
   Read(bytes, 2);
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+  return LoadU16(bytes);
 }
 
 uint32_t ByteSource::ReadU32() {
   uint8_t bytes[4];
   Read(bytes, 4);
-  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+  return LoadU32(bytes);
 }

@@ -18,7 +18,8 @@ class ByteSource {
   ByteSource(ByteSource&&) noexcept = default;
   ByteSource& operator=(ByteSource&&) noexcept = default;
 
-  // Opens the file read-only; false when it cannot be opened.
+  // Opens the file read-only; false when it cannot be opened or is no
+  // regular file (a folder, say).
   bool Open(const std::filesystem::path& path);
   static ByteSource FromBytes(std::vector<uint8_t> bytes);
 

@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/document.h"
+#include "data/little_endian.h"
 
 namespace {
 
-constexpr std::size_t kIndexRecordSize = 12;
-constexpr std::size_t kPatchRecordSize = 20;
-constexpr uint32_t kArtPatchFileId = 4;
-constexpr uint32_t kGumpPatchFileId = 12;
-constexpr uint32_t kLandTileSize = 44;
 // Patch records are read in batches so that a huge count cannot make us
 // allocate more than this many records at a time.
 constexpr uint64_t kPatchRecordsPerBatch = 4096;
-
-uint16_t U16At(const uint8_t* bytes) {
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-uint32_t U32At(const uint8_t* bytes) {
-  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
 
 // The whole records among the first `maxRecords` from `start`, in one read.
 // Only records that lie wholly inside the source come back, so a short or cut
@@ -57,19 +43,19 @@ void ReadIndexRecords(ImageIndex& index, ByteSource& file, bool gump) {
   const std::size_t records = bytes.size() / kIndexRecordSize;
   for (std::size_t n = 0; n < records; ++n) {
     const uint8_t* record = bytes.data() + n * kIndexRecordSize;
-    const uint32_t offset = U32At(record);
+    const uint32_t offset = LoadU32(record);
     if (offset == kMissingOffset) {
       continue;
     }
     ImageEntry entry;
     entry.offset = offset;
-    entry.length = U32At(record + 4);
+    entry.length = LoadU32(record + 4);
     if (gump) {
-      entry.height = U16At(record + 8);
-      entry.width = U16At(record + 10);
+      entry.height = LoadU16(record + 8);
+      entry.width = LoadU16(record + 10);
     } else {
-      entry.width = kLandTileSize;
-      entry.height = kLandTileSize;
+      entry.width = kLandTileSide;
+      entry.height = kLandTileSide;
     }
     index[n] = entry;
   }
@@ -91,10 +77,10 @@ void ReadStaticSizes(ImageIndex& artIndex, ByteSource& artFile) {
   }
   for (const auto& [offset, id] : byOffset) {
     uint8_t size[4];
-    artFile.Seek(offset + 4);
+    artFile.Seek(offset + kStaticSizeOffset);
     artFile.Read(size, sizeof size);
-    artIndex[id]->width = U16At(size);
-    artIndex[id]->height = U16At(size + 2);
+    artIndex[id]->width = LoadU16(size);
+    artIndex[id]->height = LoadU16(size + 2);
   }
   artFile.ClearFailed();
 }
@@ -112,13 +98,13 @@ void ApplyPatches(ClientData& data) {
   uint64_t done = 0;
   while (done < count) {
     const uint64_t wanted = std::min<uint64_t>(count - done, kPatchRecordsPerBatch);
-    const std::vector<uint8_t> bytes =
-        ReadWholeRecords(patches, 4 + done * kPatchRecordSize, kPatchRecordSize, wanted);
+    const std::vector<uint8_t> bytes = ReadWholeRecords(
+        patches, kPatchCountSize + done * kPatchRecordSize, kPatchRecordSize, wanted);
     const std::size_t records = bytes.size() / kPatchRecordSize;
     for (std::size_t k = 0; k < records; ++k) {
       const uint8_t* record = bytes.data() + k * kPatchRecordSize;
-      const uint32_t fileId = U32At(record);
-      const uint32_t blockId = U32At(record + 4);
+      const uint32_t fileId = LoadU32(record);
+      const uint32_t blockId = LoadU32(record + 4);
       ImageIndex* index = fileId == kGumpPatchFileId  ? &data.gumpIndex
                           : fileId == kArtPatchFileId ? &data.artIndex
                                                       : nullptr;
@@ -126,10 +112,10 @@ void ApplyPatches(ClientData& data) {
         continue;
       }
       ImageEntry entry;
-      entry.offset = U32At(record + 8);
-      entry.length = U32At(record + 12);
-      entry.height = U16At(record + 16);
-      entry.width = U16At(record + 18);
+      entry.offset = LoadU32(record + 8);
+      entry.length = LoadU32(record + 12);
+      entry.height = LoadU16(record + 16);
+      entry.width = LoadU16(record + 18);
       entry.patched = 1;
       (*index)[blockId] = entry;
     }
@@ -168,7 +154,7 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
   ApplyPatches(data);
 }
 
-std::optional<std::string> LoadClientData(ClientData& data, Document& document,
+std::optional<std::string> LoadClientData(ClientData& data,
                                           const std::filesystem::path& directory) {
   data.gumpImageCache.clear();
   data.gumpImageCache.resize(kImageSlots);
@@ -183,10 +169,10 @@ std::optional<std::string> LoadClientData(ClientData& data, Document& document,
   FillFrameStyles(data);
 
   const std::pair<const char*, ByteSource*> streams[] = {
-      {"art.mul", &data.artFile},
-      {"gumpart.mul", &data.gumpFile},
-      {"fonts.mul", &data.fontFile},
-      {"verdata.mul", &data.patchFile},
+      {kArtFileName, &data.artFile},
+      {kGumpFileName, &data.gumpFile},
+      {kFontFileName, &data.fontFile},
+      {kPatchFileName, &data.patchFile},
   };
   for (const auto& [name, stream] : streams) {
     if (!stream->Open(directory / name)) {
@@ -196,23 +182,13 @@ std::optional<std::string> LoadClientData(ClientData& data, Document& document,
 
   // The index files are needed only while the tables are filled.
   ByteSource artIndexFile;
-  if (!artIndexFile.Open(directory / "artidx.mul")) {
-    return std::string("Cannot open artidx.mul");
+  if (!artIndexFile.Open(directory / kArtIndexFileName)) {
+    return std::string("Cannot open ") + kArtIndexFileName;
   }
   ByteSource gumpIndexFile;
-  if (!gumpIndexFile.Open(directory / "gumpidx.mul")) {
-    return std::string("Cannot open gumpidx.mul");
+  if (!gumpIndexFile.Open(directory / kGumpIndexFileName)) {
+    return std::string("Cannot open ") + kGumpIndexFileName;
   }
   LoadIndexes(data, artIndexFile, gumpIndexFile);
-
-  SetUpDocument(document);
   return std::nullopt;
-}
-
-std::optional<ImageSize> IndexedImageSize(const ImageIndex& index, uint32_t id) {
-  const ImageEntry* entry = FindImageEntry(index, id);
-  if (entry == nullptr) {
-    return std::nullopt;
-  }
-  return ImageSize{static_cast<int32_t>(entry->width), static_cast<int32_t>(entry->height)};
 }

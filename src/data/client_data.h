@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "data/byte_source.h"
+#include "data/client_formats.h"
 #include "raster/surface.h"
 
-struct Document;
-struct ImageSize;
-
-inline constexpr uint32_t kImageSlots = 65536;
-inline constexpr uint32_t kFirstStaticArtId = 16384;
-inline constexpr uint32_t kMissingOffset = 0xFFFFFFFF;
-inline constexpr uint32_t kGlyphCount = 224;
 inline constexpr uint32_t kHueCount = 101;
 inline constexpr uint32_t kFreshAge = 255;
 
@@ -104,11 +98,6 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
 
 // Start-up: empties the caches and tables, fills the frame styles, opens the
 // four data streams and loads the indexes from the client files in
-// `directory`, then sets up the document. Gives nothing on success, else the
-// message naming the first file that could not be opened; no file after it is
-// touched.
-std::optional<std::string> LoadClientData(ClientData& data, Document& document,
-                                          const std::filesystem::path& directory);
-
-// The size an index table records for an id; nothing for an empty slot.
-std::optional<ImageSize> IndexedImageSize(const ImageIndex& index, uint32_t id);
+// `directory`. Gives nothing on success, else the message naming the first
+// file that could not be opened; no file after it is touched.
+std::optional<std::string> LoadClientData(ClientData& data, const std::filesystem::path& directory);

@@ -1,7 +1,12 @@
 #include "data/font_atlas.h"
 
 #include <memory>
+#include <new>
 #include <vector>
+
+#include "data/little_endian.h"
+#include "raster/colour.h"
+#include "raster/raster_ops.h"
 
 namespace {
 
@@ -9,39 +14,27 @@ constexpr uint32_t Ref(uint32_t red, uint32_t green, uint32_t blue) {
   return red | (green << 8) | (blue << 16);
 }
 
-constexpr int kSkippedFonts = 3;
-constexpr uint32_t kTransparentMask = 0x00FFFFFF;
-
-uint32_t WidenedColour(uint32_t value) {
-  const auto widen = [](uint32_t channel) { return channel * 255 / 31; };
-  return (widen((value >> 10) & 31) << 16) | (widen((value >> 5) & 31) << 8) | widen(value & 31);
-}
-
 // The widened colour of every 15-bit value, made once: a glyph pixel then
 // costs one table read.
-const std::array<uint32_t, 32768>& WidenedColours() {
-  static const std::array<uint32_t, 32768> table = [] {
-    std::array<uint32_t, 32768> colours{};
+const std::array<uint32_t, kClientColourBits + 1>& WidenedColours() {
+  static const std::array<uint32_t, kClientColourBits + 1> table = [] {
+    std::array<uint32_t, kClientColourBits + 1> colours{};
     for (uint32_t value = 0; value < colours.size(); ++value) {
-      colours[value] = WidenedColour(value);
+      colours[value] = WidenPixel(static_cast<uint16_t>(value));
     }
     return colours;
   }();
   return table;
 }
 
-uint32_t RgbOf(uint32_t colourRef) {
-  return ((colourRef & 0xFF) << 16) | (colourRef & 0xFF00) | ((colourRef >> 16) & 0xFF);
-}
-
 // Moves past one glyph record whose width and height were just read: the
 // byte that is not used, then the pixels.
 void SkipGlyphBody(ByteSource& file, uint32_t width, uint32_t height) {
-  file.Skip(2ULL * width * height + 1);
+  file.Skip((kGlyphHeaderSize - 2) + 2ULL * width * height);
 }
 
 void SkipFont(ByteSource& file) {
-  file.Skip(1);
+  file.Skip(kFontHeaderSize);
   for (uint32_t i = 0; i < kGlyphCount; ++i) {
     const uint32_t width = file.ReadU8();
     const uint32_t height = file.ReadU8();
@@ -78,22 +71,17 @@ const std::array<uint32_t, kHueCount> textHues = {
 };
 // clang-format on
 
-const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
-  if (hue >= kHueCount) {
-    return nullptr;
-  }
-  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
-  if (slot) {
-    return slot.get();
-  }
+namespace {
 
-  ByteSource& file = data.fontFile;
+// The atlas of font 3 in one hue; nullptr when the file does not hold the
+// whole font.
+std::unique_ptr<FontAtlas> ReadFontAtlas(ByteSource& file, uint16_t hue) {
   file.ClearFailed();
   file.Seek(0);
-  for (int font = 0; font < kSkippedFonts; ++font) {
+  for (uint32_t font = 0; font < kTextFont; ++font) {
     SkipFont(file);
   }
-  file.Skip(1);
+  file.Skip(kFontHeaderSize);
   const uint64_t firstGlyph = file.position();
 
   // The size fields are single bytes, so the strip is at most 224 * 255
@@ -126,32 +114,50 @@ const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
   const auto width = static_cast<int>(atlas->atlasWidth);
   const auto height = static_cast<int>(atlas->atlasHeight);
   atlas->colour = Surface(width, height, 0);
-  atlas->mask = Surface(width, height, kTransparentMask);
+  atlas->mask = Surface(width, height, kWhite);
 
-  const uint32_t keyColour = RgbOf(textHues[hue]);
-  const std::array<uint32_t, 32768>& widened = WidenedColours();
+  const uint32_t keyColour = ColourFromColorRef(textHues[hue]);
+  const std::array<uint32_t, kClientColourBits + 1>& widened = WidenedColours();
   std::size_t at = 0;
   for (uint32_t i = 0; i < kGlyphCount; ++i) {
-    at += 3;
+    at += kGlyphHeaderSize;
     const uint32_t glyphWidth = atlas->glyphWidth[i];
     const uint32_t glyphHeight = atlas->glyphHeight[i];
     for (uint32_t r = 0; r < glyphHeight; ++r) {
       uint32_t* colourRow = atlas->colour.row(static_cast<int>(r)) + atlas->glyphX[i];
       uint32_t* maskRow = atlas->mask.row(static_cast<int>(r)) + atlas->glyphX[i];
       for (uint32_t c = 0; c < glyphWidth; ++c, at += 2) {
-        const uint32_t value =
-            (records[at] | (static_cast<uint32_t>(records[at + 1]) << 8)) & 0x7FFF;
+        const uint32_t value = LoadU16(records.data() + at) & kClientColourBits;
         // Free of branches on the value: glyph pixels alternate too irregularly to predict.
         // The widened colour of 0 is black, as a transparent pixel needs.
         const uint32_t colour = widened[value];
         colourRow[c] = value == hueKeyValue ? keyColour : colour;
-        maskRow[c] = value == 0 ? kTransparentMask : 0;
+        maskRow[c] = value == 0 ? kWhite : 0;
       }
     }
   }
 
   atlas->age = kFreshAge;
-  slot = std::move(atlas);
+  return atlas;
+}
+
+}  // namespace
+
+const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue) {
+  if (hue >= kHueCount) {
+    return nullptr;
+  }
+  std::unique_ptr<FontAtlas>& slot = data.fontAtlasCache[hue];
+  if (slot) {
+    return slot.get();
+  }
+  // Memory running out gives no atlas, as a short file does; the next
+  // lookup tries again.
+  try {
+    slot = ReadFontAtlas(data.fontFile, hue);
+  } catch (const std::bad_alloc&) {
+    slot.reset();
+  }
   return slot.get();
 }
 

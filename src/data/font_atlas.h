@@ -5,10 +5,6 @@
 
 #include "data/client_data.h"
 
-// A font pixel whose low 15 bits hold this value (red, green and blue all 19)
-// takes the colour of the text hue.
-inline constexpr uint16_t hueKeyValue = 0x4E73;
-
 // The 101 text hues as COLORREF values 0x00BBGGRR (red in the low byte),
 // indexed by a text item's hue 0 to 100.
 extern const std::array<uint32_t, kHueCount> textHues;

@@ -1,6 +1,8 @@
 #include "data/gump_images.h"
 
 #include "data/block_reader.h"
+#include "data/little_endian.h"
+#include "raster/raster_ops.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +19,7 @@ void CopyToSurface(const uint8_t* bytes, Surface& surface) {
   } else {
     uint32_t* out = surface.data();
     for (std::size_t i = 0; i < pixels; ++i, bytes += 4) {
-      out[i] = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-               (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+      out[i] = LoadU32(bytes);
     }
   }
 }
@@ -27,7 +28,7 @@ void CopyToSurface(const uint8_t* bytes, Surface& surface) {
 
 std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry) {
   if (entry.offset == kMissingOffset || entry.width == 0 || entry.height == 0 ||
-      entry.width > kMaxGumpSide || entry.height > kMaxGumpSide) {
+      uint64_t{entry.width} * entry.height > kMaxGumpPixels) {
     return std::nullopt;
   }
   const std::size_t width = entry.width;
@@ -56,17 +57,17 @@ std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEnt
       }
       break;
     }
-    const auto value = static_cast<uint16_t>(record[0] | (record[1] << 8));
-    std::size_t remaining = static_cast<std::size_t>(record[2] | (record[3] << 8));
+    const uint16_t value = LoadU16(record);
+    std::size_t remaining = LoadU16(record + 2);
     const uint32_t rgb = WidenPixel(value);
     while (remaining > 0) {
       const std::size_t take = std::min(remaining, width - x);
-      if (value == 0) {
+      if (value == kGumpTransparentValue) {
         std::memset(maskRow + x, 1, take);
       } else {
         uint8_t* at = colourRow + 4 * x;
         for (std::size_t i = 0; i < take; ++i, at += 4) {
-          StorePixelBytes(at, rgb);
+          StoreU32(at, rgb);
         }
       }
       x += take;
@@ -107,7 +108,7 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
     const uint8_t* in = buffers.mask.data() + static_cast<std::size_t>(y) * stride;
     uint32_t* out = image->mask.row(y);
     for (int x = 0; x < width; ++x) {
-      out[x] = in[x] != 0 ? 0x00FFFFFFu : 0u;
+      out[x] = in[x] != 0 ? kWhite : 0u;
     }
   }
   UpdateOpacity(*image);

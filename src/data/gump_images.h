@@ -1,19 +1,19 @@
 #pragma once
 
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "data/byte_source.h"
 #include "data/client_data.h"
 
-// Gumps are 16-bit sizes straight from the index; nothing the client ships
-// comes near this, and it keeps a damaged entry from asking for gigabytes.
-inline constexpr uint32_t kMaxGumpSide = 4096;
+// Gump sides are 16-bit values straight from the index, so a damaged entry
+// could ask for gigabytes. Bounding the pixel count instead of each side keeps
+// long strips (a 5000 x 20 bar) and caps the memory of one image all the same:
+// 4096 x 4096 pixels, far beyond anything the client ships.
+inline constexpr uint32_t kMaxGumpPixels = uint32_t{1} << 24;
 
 // The pixel buffers a decoder produces before they become surfaces. `colour`
 // is blue, green, red, 0 per pixel, rows of 4 x width bytes, top down. The
@@ -25,36 +25,10 @@ struct ImageBuffers {
   std::vector<uint8_t> mask;
 };
 
-inline constexpr std::array<uint8_t, 32> kWidenedChannel = [] {
-  std::array<uint8_t, 32> table{};
-  for (uint32_t c = 0; c < 32; ++c) {
-    table[c] = static_cast<uint8_t>(c * 255 / 31);
-  }
-  return table;
-}();
-
-// One 16-bit client pixel (red 10-14, green 5-9, blue 0-4, bit 15 ignored)
-// as 0x00RRGGBB, each channel widened to floor(c * 255 / 31).
-inline uint32_t WidenPixel(uint16_t value) {
-  return (uint32_t{kWidenedChannel[(value >> 10) & 31]} << 16) |
-         (uint32_t{kWidenedChannel[(value >> 5) & 31]} << 8) | kWidenedChannel[value & 31];
-}
-
-// Writes 0x00RRGGBB as the buffer bytes blue, green, red, 0.
-inline void StorePixelBytes(uint8_t* at, uint32_t rgb) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(at, &rgb, 4);
-  } else {
-    at[0] = static_cast<uint8_t>(rgb & 0xFF);
-    at[1] = static_cast<uint8_t>((rgb >> 8) & 0xFF);
-    at[2] = static_cast<uint8_t>((rgb >> 16) & 0xFF);
-    at[3] = 0;
-  }
-}
-
 // Decodes the runs of a gump entry from `source`. The mask holds one byte per
 // pixel (1 transparent, 0 opaque), rows padded with zeros to a multiple of 4.
-// None for a missing entry, a zero or oversized width or height. Data that
+// None for a missing entry, a zero width or height, or more than kMaxGumpPixels
+// pixels. Data that
 // ends early stops the decoding; the pixels it did not reach are transparent.
 std::optional<ImageBuffers> DecodeGumpBuffers(ByteSource& source, const ImageEntry& entry);
 
@@ -90,10 +64,17 @@ const DecodedImage* DecodeIntoCache(ImageCache& cache, const ImageIndex& index, 
   if (entry == nullptr) {
     return nullptr;
   }
-  const auto buffers = decodeBuffers(entry->patched != 0 ? patchFile : file, *entry);
-  if (!buffers) {
+  // Memory running out ends in no image, like data that decodes to nothing;
+  // the next lookup tries again.
+  try {
+    const auto buffers = decodeBuffers(entry->patched != 0 ? patchFile : file, *entry);
+    if (!buffers) {
+      return nullptr;
+    }
+    slot = MakeDecodedImage(*buffers, maskBytesPerPixel);
+  } catch (const std::bad_alloc&) {
+    slot.reset();
     return nullptr;
   }
-  slot = MakeDecodedImage(*buffers, maskBytesPerPixel);
   return slot.get();
 }

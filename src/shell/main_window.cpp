@@ -23,6 +23,7 @@
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"
 #include "shell/view_widget.h"
+#include "view/image_sizes.h"
 #include "view/mouse_editing.h"
 #include "view/view_geometry.h"
 
@@ -79,10 +80,11 @@ MainWindow::~MainWindow() = default;
 
 std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
                                        const ViewFactory& makeView) {
-  if (const std::optional<std::string> failure = LoadClientData(data_, document_, directory)) {
+  if (const std::optional<std::string> failure = LoadClientData(data_, directory)) {
     ShowMessage(runner_, nullptr, QStringLiteral("Error"), QString::fromStdString(*failure));
     return 0;
   }
+  SetUpDocument(document_);
   UpdatePageMenu();
 
   view_ = makeView(data_, this);

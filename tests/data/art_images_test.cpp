@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "decode_checks.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -390,32 +391,43 @@ TEST(StaticItemDecoding, DamagedRowTables) {
   }
 }
 
-TEST(StaticItemDecoding, RowsSharingOneLongSegmentStopAfterABoundedAmountOfWork) {
-  // Every row of a 1023 x 1023 item points at the same segment of 65535
-  // values. Read literally each row would write 65535 pixels; the decoder
-  // gives up once it has written the image about four times over, so the
-  // bottom of the image, which only late rows reach, stays transparent.
-  const uint16_t side = 1023;
-  Bytes bytes;
-  PutU32(bytes, 0);
-  PutU16(bytes, side);
-  PutU16(bytes, side);
-  for (int row = 0; row < side; ++row) {
+TEST(StaticItemDecoding, RowsSharingOneLongSegmentEachDrawTheirWholeRun) {
+  // Every row points at the same segment, which runs on past the right edge
+  // through the rows below. Each row's run starts at its own first column, so
+  // the last row to reach a pixel is the pixel's own row: every row shows the
+  // segment's first values, however much the runs overlap.
+  struct Case {
+    uint16_t width;
+    uint16_t height;
+    uint16_t count;
+  };
+  const Case cases[] = {{128, 128, 128 * 128}, {1023, 1023, 0xFFFF}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Bytes bytes;
+    PutU32(bytes, 0);
+    PutU16(bytes, c.width);
+    PutU16(bytes, c.height);
+    for (int row = 0; row < c.height; ++row) {
+      PutU16(bytes, 0);
+    }
     PutU16(bytes, 0);
+    PutU16(bytes, c.count);
+    for (uint32_t i = 0; i < c.count; ++i) {
+      PutU16(bytes, static_cast<uint16_t>(i & 0x7FFF));
+    }
+    PutU16(bytes, 0);
+    PutU16(bytes, 0);
+    const auto buffers = DecodeStatic(bytes);
+    ASSERT_TRUE(buffers.has_value());
+    for (uint32_t y = 0; y < c.height; ++y) {
+      for (uint32_t x = 0; x < c.width; ++x) {
+        ASSERT_EQ(StaticMask(*buffers, x, y), 0) << x << "," << y;
+        ASSERT_EQ(BufferColour(*buffers, x, y), WidenPixel(static_cast<uint16_t>(x)))
+            << x << "," << y;
+      }
+    }
   }
-  PutU16(bytes, 0);
-  PutU16(bytes, 0xFFFF);
-  for (int i = 0; i < 0xFFFF; ++i) {
-    PutU16(bytes, 0x7C00);
-  }
-  PutU16(bytes, 0);
-  PutU16(bytes, 0);
-  const auto buffers = DecodeStatic(bytes);
-  ASSERT_TRUE(buffers.has_value());
-  EXPECT_EQ(StaticMask(*buffers, 0, 0), 0);
-  EXPECT_EQ(BufferColour(*buffers, 0, 0), 0xFF0000u);
-  EXPECT_EQ(StaticMask(*buffers, 0, 64), 0);
-  EXPECT_EQ(StaticMask(*buffers, side - 1, side - 1), 1);
 }
 
 TEST(ArtImageCache, LandTileAndStaticItemIdRanges) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
-#include "support/index_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/index_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -253,21 +253,14 @@ TEST_F(PatchLoading, PatchFileWithoutAWholeCountChangesNothing) {
   EXPECT_FALSE(data.patchFile.failed());
 }
 
-TEST(IndexedImageSize, GivesTheRecordedSizeOrNothing) {
-  ImageIndex index(kImageSlots);
-  index[7] = Entry(0, 0, 605, 400);
-  EXPECT_EQ(IndexedImageSize(index, 7)->width, 605);
-  EXPECT_EQ(IndexedImageSize(index, 7)->height, 400);
-  EXPECT_FALSE(IndexedImageSize(index, 8).has_value());
-  EXPECT_FALSE(IndexedImageSize(index, kImageSlots + 7).has_value());
-}
-
 const char* const kOpeningOrder[] = {"art.mul",     "gumpart.mul", "fonts.mul",
                                      "verdata.mul", "artidx.mul",  "gumpidx.mul"};
 
 class ClientFileLoading : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::remove_all(directory.path());
+    std::filesystem::create_directories(directory.path());
     Bytes art;
     const uint32_t tile = AppendStaticSizeHeader(art, 0, 0);
     const uint32_t staticItem = AppendStaticSizeHeader(art, 36, 52);
@@ -287,16 +280,13 @@ class ClientFileLoading : public ::testing::Test {
   TemporaryDirectory directory{"client-files"};
 };
 
-TEST_F(ClientFileLoading, LoadsEverythingAndSetsUpTheDocument) {
+TEST_F(ClientFileLoading, LoadsEverything) {
   ClientData data;
   data.gumpImageCache[3] = std::make_unique<DecodedImage>();
   data.artImageCache[4] = std::make_unique<DecodedImage>();
   data.fontAtlasCache[0] = std::make_unique<FontAtlas>();
-  Document document;
-  document.currentPageNumber = 4;
-  document.backgroundColour = 0x123456;
 
-  EXPECT_EQ(LoadClientData(data, document, directory.path()), std::nullopt);
+  EXPECT_EQ(LoadClientData(data, directory.path()), std::nullopt);
 
   EXPECT_EQ(data.gumpImageCache[3], nullptr);
   EXPECT_EQ(data.artImageCache[4], nullptr);
@@ -307,21 +297,10 @@ TEST_F(ClientFileLoading, LoadsEverythingAndSetsUpTheDocument) {
               data.patchFile.isOpen());
   EXPECT_EQ(PresentIds(data.gumpIndex), (std::vector<uint32_t>{9, 60970}));
   EXPECT_EQ(data.gumpIndex[9], Entry(0, 16, 6, 5, 1));
-  EXPECT_EQ(document.currentPageNumber, 1);
-  EXPECT_EQ(document.backgroundColour, 0U);
-
-  AppendSampleItems(
-      document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
-      [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
-  const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.size(), 4U);
-  EXPECT_EQ(page[1].imageId, 16411U);
-  EXPECT_EQ(page[1].width, 36);
-  EXPECT_EQ(page[1].height, 52);
-  EXPECT_EQ(page[2].width, 44);
-  EXPECT_EQ(page[2].height, 44);
-  EXPECT_EQ(page[3].width, 120);
-  EXPECT_EQ(page[3].height, 80);
+  EXPECT_EQ(data.gumpIndex[60970], Entry(0, 64, 120, 80));
+  EXPECT_EQ(PresentIds(data.artIndex), (std::vector<uint32_t>{27, 16411}));
+  EXPECT_EQ(data.artIndex[27], Entry(0, 2024, 44, 44));
+  EXPECT_EQ(data.artIndex[16411], Entry(8, 8, 36, 52));
 }
 
 // The first file in the opening order that is missing is the one named, and
@@ -330,28 +309,32 @@ TEST_F(ClientFileLoading, FirstMissingFileInOpeningOrderIsNamed) {
   const std::size_t fileCount = std::size(kOpeningOrder);
   for (std::size_t missing = 0; missing < fileCount; ++missing) {
     for (const bool laterMissingToo : {false, true}) {
-      SetUp();
-      for (std::size_t i = missing; i < (laterMissingToo ? fileCount : missing + 1); ++i) {
-        std::filesystem::remove(directory / kOpeningOrder[i]);
-      }
-      const std::string trace =
-          std::string(kOpeningOrder[missing]) + (laterMissingToo ? " and later" : " only");
-      ClientData data;
-      Document document;
-      document.currentPageNumber = 4;
+      // A folder bearing the file's name cannot be read as the file.
+      for (const bool folderInstead : {false, true}) {
+        SetUp();
+        for (std::size_t i = missing; i < (laterMissingToo ? fileCount : missing + 1); ++i) {
+          std::filesystem::remove(directory / kOpeningOrder[i]);
+          if (folderInstead) {
+            std::filesystem::create_directory(directory / kOpeningOrder[i]);
+          }
+        }
+        const std::string trace = std::string(kOpeningOrder[missing]) +
+                                  (laterMissingToo ? " and later" : " only") +
+                                  (folderInstead ? ", a folder" : ", missing");
+        ClientData data;
 
-      EXPECT_EQ(LoadClientData(data, document, directory.path()),
-                std::string("Cannot open ") + kOpeningOrder[missing])
-          << trace;
+        EXPECT_EQ(LoadClientData(data, directory.path()),
+                  std::string("Cannot open ") + kOpeningOrder[missing])
+            << trace;
 
-      const ByteSource* streams[] = {&data.artFile, &data.gumpFile, &data.fontFile,
-                                     &data.patchFile};
-      for (std::size_t s = 0; s < std::size(streams); ++s) {
-        EXPECT_EQ(streams[s]->isOpen(), s < missing) << trace << ": " << kOpeningOrder[s];
+        const ByteSource* streams[] = {&data.artFile, &data.gumpFile, &data.fontFile,
+                                       &data.patchFile};
+        for (std::size_t s = 0; s < std::size(streams); ++s) {
+          EXPECT_EQ(streams[s]->isOpen(), s < missing) << trace << ": " << kOpeningOrder[s];
+        }
+        EXPECT_TRUE(PresentIds(data.gumpIndex).empty()) << trace;
+        EXPECT_TRUE(PresentIds(data.artIndex).empty()) << trace;
       }
-      EXPECT_TRUE(PresentIds(data.gumpIndex).empty()) << trace;
-      EXPECT_TRUE(PresentIds(data.artIndex).empty()) << trace;
-      EXPECT_EQ(document.currentPageNumber, 4) << trace << ": document left alone";
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <random>
 
 #include "decode_checks.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -150,10 +151,15 @@ TEST(GumpDecoding, SizesWithoutAnImage) {
       {0, 5, 0, false},
       {5, 0, 0, false},
       {65535, 65535, 0, false},
-      {kMaxGumpSide + 1, 1, 0, false},
-      {1, kMaxGumpSide + 1, 0, false},
-      {kMaxGumpSide, 1, 0, true},
-      {1, kMaxGumpSide, 0, true},
+      // Long strips are fine as long as their pixel count is bounded.
+      {5000, 20, 0, true},
+      {20, 5000, 0, true},
+      {65535, 1, 0, true},
+      {1, 65535, 0, true},
+      {4096, 4096, 0, true},
+      {4097, 4096, 0, false},
+      {65535, kMaxGumpPixels / 65535, 0, true},
+      {65535, kMaxGumpPixels / 65535 + 1, 0, false},
       {2, 2, kMissingOffset, false},
   };
   const Bytes bytes = GumpData(1, 1, {{0x7FFF, 0xFFFF}});

@@ -1,4 +1,4 @@
-#include "support/sample_client.h"
+#include "sample_client/sample_client.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include "data/font_atlas.h"
 #include "data/gump_images.h"
 #include "decode_checks.h"
-#include "document/document.h"
 #include "raster/colour.h"
-#include "support/image_writer.h"
-#include "support/le_bytes.h"
-#include "support/sample_pictures.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/le_bytes.h"
+#include "sample_client/sample_pictures.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -29,12 +29,11 @@ struct LoadedSample {
   std::optional<std::string> writeError;
   std::optional<std::string> loadError;
   ClientData data;
-  Document document;
 
   LoadedSample() {
     writeError = WriteClientFiles(directory.path(), files);
     if (!writeError) {
-      loadError = LoadClientData(data, document, directory.path());
+      loadError = LoadClientData(data, directory.path());
     }
   }
 };
@@ -260,9 +259,9 @@ TEST(SampleClient, EveryFrameStyleHasNineFittingPieces) {
   }
 }
 
-TEST(SampleClient, StartUpSampleItemsGetTheirSizes) {
+// The shell's start-up test checks that the sample items take these sizes.
+TEST(SampleClient, StartUpSampleImagesDecodeAtModerateSizes) {
   ASSERT_FALSE(Sample().loadError);
-  ClientData& data = Sample().data;
   const DecodedImage* ornament = CheckedGump(60970);
   const DecodedImage* item = CheckedArt(16411);
   const DecodedImage* land = CheckedArt(27);
@@ -275,18 +274,6 @@ TEST(SampleClient, StartUpSampleItemsGetTheirSizes) {
   EXPECT_TRUE(item->width >= 16 && item->width <= 60 && item->height >= 16 && item->height <= 80);
   // A static item has transparent surroundings.
   EXPECT_LT(OpaqueCount(*item), static_cast<int>(item->width * item->height));
-
-  Document document;
-  SetUpDocument(document);
-  AppendSampleItems(
-      document, [&](uint32_t id) { return IndexedImageSize(data.gumpIndex, id); },
-      [&](uint32_t id) { return IndexedImageSize(data.artIndex, id); });
-  const GumpPage& page = document.pages[1];
-  ASSERT_EQ(page.size(), 4u);
-  for (uint32_t i = 0; i < page.size(); ++i) {
-    EXPECT_GT(page[i].width, 0) << i;
-    EXPECT_GT(page[i].height, 0) << i;
-  }
 }
 
 TEST(SampleClient, ButtonsAndBackgroundsDecode) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/le_bytes.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/font_atlas.h"
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 #include "support/item_builders.h"
 
 namespace {

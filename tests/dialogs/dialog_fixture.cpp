@@ -1,7 +1,7 @@
 #include "dialog_fixture.h"
 
 #include "data/font_atlas.h"
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 PickImage ScriptedPicker::Hook() {
   return [this](QWidget* owner, PickerKind kind, DialogContext& context) {

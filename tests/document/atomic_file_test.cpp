@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "support/temporary_directory.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>

@@ -252,3 +252,4 @@ class ExportTest : public QObject {
 static RegisterTest<ExportTest> registration("ExportTest");
 
 #include "export_test.moc"
+#include "support/temporary_directory.h"

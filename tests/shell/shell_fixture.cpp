@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "sample_client/font_writer.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/index_writer.h"
 #include "shell/start_up.h"
 #include "shell/view_widget.h"
-#include "support/font_writer.h"
-#include "support/image_writer.h"
-#include "support/index_writer.h"
 #include "support/item_builders.h"
 
 void WriteSmallClient(const std::filesystem::path& directory) {

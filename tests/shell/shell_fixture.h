@@ -7,9 +7,10 @@
 
 #include <QPoint>
 
+#include "sample_client/le_bytes.h"
 #include "scripted_runner.h"
 #include "shell/main_window.h"
-#include "support/le_bytes.h"
+#include "support/temporary_directory.h"
 
 class ViewWidget;
 

@@ -6,11 +6,12 @@
 #include <QTimer>
 
 #include "resources/menus.h"
+#include "sample_client/sample_client.h"
 #include "shell/start_up.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
-#include "support/sample_client.h"
 #include "test_registry.h"
+#include "view/image_sizes.h"
 
 namespace {
 
@@ -277,3 +278,4 @@ class StartUpTest : public QObject {
 static RegisterTest<StartUpTest> registration("StartUpTest");
 
 #include "start_up_test.moc"
+#include "support/temporary_directory.h"

@@ -1,10 +1,10 @@
-#include "support/sample_painting.h"
+#include "sample_client/sample_painting.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/font_atlas.h"
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 namespace sample_painting {
 
@@ -39,7 +39,8 @@ uint16_t ToClient(Rgb c) {
   const auto channel = [](double v) {
     return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 255.0) * 31.0 / 255.0));
   };
-  return static_cast<uint16_t>((channel(c.r) << 10) | (channel(c.g) << 5) | channel(c.b));
+  return static_cast<uint16_t>((channel(c.r) << kRedShift) | (channel(c.g) << kGreenShift) |
+                               (channel(c.b) << kBlueShift));
 }
 
 // ---------------------------------------------------------------- noise

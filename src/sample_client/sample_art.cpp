@@ -1,12 +1,12 @@
-#include "support/sample_pictures.h"
+#include "sample_client/sample_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 
-#include "support/image_writer.h"
-#include "support/sample_painting.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/sample_painting.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "sample_client/le_bytes.h"
 
 // One file of the sample client data set.
 struct SampleClientFile {

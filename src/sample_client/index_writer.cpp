@@ -1,4 +1,4 @@
-#include "support/index_writer.h"
+#include "sample_client/index_writer.h"
 
 void PutIndexRecord(Bytes& out, const IndexRecord& record) {
   PutU32(out, record.offset);
@@ -9,7 +9,7 @@ void PutIndexRecord(Bytes& out, const IndexRecord& record) {
 
 Bytes IndexFileBytes(const std::vector<IndexRecord>& records) {
   Bytes out;
-  out.reserve(records.size() * 12);
+  out.reserve(records.size() * kIndexRecordSize);
   for (const IndexRecord& record : records) {
     PutIndexRecord(out, record);
   }

@@ -1,24 +1,21 @@
-#include "support/sample_client.h"
+#include "sample_client/sample_client.h"
 
 #include <system_error>
 
 #include "data/client_data.h"
-#include "support/font_writer.h"
-#include "support/image_writer.h"
-#include "support/index_writer.h"
-#include "support/sample_pictures.h"
+#include "sample_client/font_writer.h"
+#include "sample_client/image_writer.h"
+#include "sample_client/index_writer.h"
+#include "sample_client/sample_pictures.h"
 
 namespace {
-
-constexpr uint32_t kArtPatchFileId = 4;
-constexpr uint32_t kGumpPatchFileId = 12;
-constexpr std::size_t kPatchRecordSize = 20;
 
 Bytes EncodeGump(const SamplePicture& picture) {
   std::vector<uint16_t> values(picture.pixels.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
-    // 0 is a gump's transparent value; opaque black is 0x8000.
-    values[i] = !picture.opaque[i] ? 0 : picture.pixels[i] == 0 ? 0x8000 : picture.pixels[i];
+    values[i] = !picture.opaque[i]                           ? kGumpTransparentValue
+                : picture.pixels[i] == kGumpTransparentValue ? kGumpOpaqueBlack
+                                                             : picture.pixels[i];
   }
   const std::vector<GumpRun> runs = GumpRunsFromPixels(picture.width, picture.height, values);
   // The client's data starts with a table of row positions, which decoders
@@ -53,7 +50,7 @@ struct Patch {
 Bytes PatchFile(const std::vector<Patch>& patches) {
   Bytes data;
   std::vector<PatchRecord> records;
-  const std::size_t dataStart = 4 + kPatchRecordSize * patches.size();
+  const std::size_t dataStart = kPatchCountSize + kPatchRecordSize * patches.size();
   for (const Patch& patch : patches) {
     const IndexRecord at = Append(data, patch.data);
     records.push_back({patch.fileId, patch.blockId, static_cast<uint32_t>(dataStart + at.offset),
@@ -95,12 +92,12 @@ std::vector<SampleClientFile> MakeSampleClient() {
   }
 
   std::vector<SampleClientFile> files;
-  files.push_back({"art.mul", std::move(art)});
-  files.push_back({"artidx.mul", IndexFileBytes(artRecords)});
-  files.push_back({"gumpart.mul", std::move(gumpArt)});
-  files.push_back({"gumpidx.mul", IndexFileBytes(gumpRecords)});
-  files.push_back({"verdata.mul", PatchFile(patches)});
-  files.push_back({"fonts.mul", FontFileWithTextFont(ReadableFont())});
+  files.push_back({kArtFileName, std::move(art)});
+  files.push_back({kArtIndexFileName, IndexFileBytes(artRecords)});
+  files.push_back({kGumpFileName, std::move(gumpArt)});
+  files.push_back({kGumpIndexFileName, IndexFileBytes(gumpRecords)});
+  files.push_back({kPatchFileName, PatchFile(patches)});
+  files.push_back({kFontFileName, FontFileWithTextFont(ReadableFont())});
   return files;
 }
 

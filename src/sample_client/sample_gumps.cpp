@@ -1,11 +1,11 @@
-#include "support/sample_pictures.h"
+#include "sample_client/sample_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "support/sample_painting.h"
+#include "sample_client/sample_painting.h"
 
 namespace {
 

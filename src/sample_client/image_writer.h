@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "data/art_images.h"
+#include "sample_client/le_bytes.h"
 
 // Writers of the pixel data of gumpart.mul and art.mul entries.
 
@@ -26,10 +27,6 @@ std::vector<GumpRun> GumpRunsFromPixels(uint32_t width, uint32_t height,
 // A land tile: the values of the diamond, rows from the top (1012 of them
 // for a whole tile; fewer make a truncated one).
 Bytes LandTileData(const std::vector<uint16_t>& values);
-
-// Column of the first diamond pixel of row `row` and the pixel count of the row.
-uint32_t LandRowStart(uint32_t row);
-uint32_t LandRowLength(uint32_t row);
 
 struct StaticSegment {
   uint16_t skip = 0;

@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "data/client_formats.h"
+#include "sample_client/le_bytes.h"
 
 // Writers of the client's index files and of verdata.mul for fixtures. A
 // short or cut file is any of these with `resize` applied.
 
 struct IndexRecord {
-  uint32_t offset = 0xFFFFFFFF;
+  uint32_t offset = kMissingOffset;
   uint32_t length = 0;
   uint16_t extraLow = 0;   // gump height
   uint16_t extraHigh = 0;  // gump width

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "support/sample_pictures.h"
+#include "sample_client/sample_pictures.h"
 
 // The small painting kit the sample pictures are drawn with: colours,
 // repeatable noise, pictures painted by a per-pixel shader, a few shapes and

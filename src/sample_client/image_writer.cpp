@@ -1,4 +1,4 @@
-#include "support/image_writer.h"
+#include "sample_client/image_writer.h"
 
 #include <cassert>
 
@@ -48,14 +48,6 @@ Bytes LandTileData(const std::vector<uint16_t>& values) {
     PutU16(out, value);
   }
   return out;
-}
-
-uint32_t LandRowStart(uint32_t row) {
-  return row < 22 ? 21 - row : row - 22;
-}
-
-uint32_t LandRowLength(uint32_t row) {
-  return row < 22 ? 2 * row + 2 : 88 - 2 * row;
 }
 
 Bytes StaticItemData(uint16_t width, uint16_t height,

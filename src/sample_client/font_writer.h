@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/client_data.h"
-#include "support/le_bytes.h"
+#include "sample_client/le_bytes.h"
 
 // One character record of fonts.mul: pixel values row by row from the top.
 struct FontGlyph {

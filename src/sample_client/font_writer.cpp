@@ -1,4 +1,4 @@
-#include "support/font_writer.h"
+#include "sample_client/font_writer.h"
 
 #include "data/font_atlas.h"
 
