@@ -1,0 +1,2 @@
+#include <QImage>
+#include "data/client_data.h"
