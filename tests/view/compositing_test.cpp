@@ -30,12 +30,7 @@ class Compositing : public ::testing::Test {
   }
 
   GumpItem& Add(ItemType type, int32_t x, int32_t y, uint32_t imageId = 0) {
-    GumpItem item;
-    item.type = type;
-    item.x = x;
-    item.y = y;
-    item.imageId = imageId;
-    const int index = AppendItem(page_, item);
+    const int index = AppendItem(page_, Item(type).At(x, y).Image(imageId));
     return page_[static_cast<uint32_t>(index)];
   }
 
@@ -162,10 +157,7 @@ TEST_F(Compositing, ClippedAtNegativePositionsWithoutWrapping) {
 
 TEST_F(Compositing, BackgroundPageIsDrawnButNeverHit) {
   PutGumpImage(*data_, 4, {"yy"});
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.imageId = 4;
-  AppendItem(background_, item);
+  AppendItem(background_, Item(ItemGumpPic).Image(4));
   view_.backgroundPage = &background_;
   ComposePage(view_);
   EXPECT_EQ(Canvas(0, 0, 2, 1), (Picture{"yy"}));

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "support/fake_view_host.h"
 #include "support/image_fixtures.h"
+#include "support/item_builders.h"
 #include "view/guides.h"
 #include "view/mouse_editing.h"
 #include "view/presentation.h"
@@ -83,14 +84,8 @@ class EditingView : public ::testing::Test {
  private:
   uint32_t Add(ItemType type, uint32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
                bool selected, GumpPage* page) {
-    GumpItem item;
-    item.type = type;
-    item.imageId = id;
-    item.x = x;
-    item.y = y;
-    item.width = w;
-    item.height = h;
-    item.selected = selected ? 1 : 0;
+    const GumpItem item =
+        ItemBuilder(type).At(x, y).Size(w, h).Image(id).Selected(selected ? 1 : 0);
     const int index = AppendItem(page != nullptr ? *page : page_, item);
     EXPECT_GE(index, 0);
     Refresh();

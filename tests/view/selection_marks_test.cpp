@@ -29,14 +29,7 @@ class SelectionMarks : public ::testing::Test {
   }
 
   GumpItem& Add(ItemType type, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t id) {
-    GumpItem item;
-    item.type = type;
-    item.x = x;
-    item.y = y;
-    item.width = w;
-    item.height = h;
-    item.imageId = id;
-    item.selected = 1;
+    const GumpItem item = Item(type).At(x, y).Size(w, h).Image(id).Selected();
     return page_[static_cast<uint32_t>(AppendItem(page_, item))];
   }
 
@@ -137,15 +130,7 @@ TEST_F(SelectionMarks, EmptyResizableItemStacksItsHandlesLaterWins) {
 TEST_F(SelectionMarks, BackgroundPageMarksAreDrawnButTakeNoEntries) {
   GumpPage background;
   InitPage(background);
-  GumpItem frame;
-  frame.type = ItemResizePic;
-  frame.imageId = 100;
-  frame.x = 50;
-  frame.y = 50;
-  frame.width = 10;
-  frame.height = 10;
-  frame.selected = 1;
-  AppendItem(background, frame);
+  AppendItem(background, Item(ItemResizePic).At(50, 50).Size(10, 10).Image(100).Selected());
   view_.backgroundPage = &background;
   Add(ItemGumpPic, 43, 43, 1, 1, 1).selected = 0;
   ComposePage(view_);

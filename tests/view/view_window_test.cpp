@@ -8,6 +8,7 @@
 #include "raster/colour.h"
 #include "support/fake_view_host.h"
 #include "support/image_fixtures.h"
+#include "support/item_builders.h"
 #include "view/compositing.h"
 #include "view/presentation.h"
 
@@ -80,10 +81,7 @@ TEST_F(ViewWindow, FramedModeShowsTheCanvasInsideASunkenEdge) {
 TEST_F(ViewWindow, EditingModeOffsetsTheCanvasBetweenTheRulers) {
   Editing(200, 150);
   SendViewRequest(view_, {GVM_SETPAGE, &page_, 0, 0});
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.imageId = 1;
-  AppendItem(page_, item);
+  AppendItem(page_, Item(ItemGumpPic).Image(1));
   SendViewRequest(view_, {GVM_REFRESH, nullptr, 0, 0});
   EXPECT_EQ(Pixel(20, 20), 0xFF0000U) << "canvas (0, 0) at client (20, 20)";
   EXPECT_EQ(Pixel(22, 22), kCanvasColour);
@@ -211,13 +209,7 @@ TEST_F(ViewWindow, HitTestRequest) {
   Editing(100, 100);
   EXPECT_EQ(SendViewRequest(view_, {GVM_HITTEST, nullptr, 0, PackPoint(0, 0)}), -1)
       << "no page yet";
-  GumpItem frame;
-  frame.type = ItemResizePic;
-  frame.imageId = 100;
-  frame.x = 12;
-  frame.y = 12;
-  frame.width = 30;
-  frame.height = 30;
+  const GumpItem frame = Item(ItemResizePic).At(12, 12).Size(30, 30).Image(100);
   for (uint32_t id = 100; id <= 108; ++id) {
     PutGumpImage(*data_, id, {"g"});
   }
@@ -262,11 +254,7 @@ TEST_F(ViewWindow, BackgroundPageIsDrawnUnderTheEditedPage) {
   Editing(100, 100);
   GumpPage background;
   InitPage(background);
-  GumpItem item;
-  item.type = ItemGumpPic;
-  item.imageId = 1;
-  item.x = 5;
-  AppendItem(background, item);
+  AppendItem(background, Item(ItemGumpPic).At(5, 0).Image(1));
   SendViewRequest(view_, {GVM_SETBACKGROUND, &background, 0, 0});
   SendViewRequest(view_, {GVM_SETPAGE, &page_, 0, 0});
   EXPECT_EQ(view_.canvas.at(5, 0), 0xFF0000U);
