@@ -180,8 +180,8 @@ constexpr std::string_view kCredits =
     "and Maela Thorn, for testing.\n"
     "\n"
     "Release notes\n"
-    "This version cannot yet save a gump to a file to load it later; "
-    "it exports the gump to an .ini script instead.\n"
+    "This version saves a gump as a design (.mgump) to load it later, "
+    "and exports it to an .ini script, which it can load as well.\n"
     "The export covers every kind of item: texts, gump images, tile images, "
     "resize images and buttons.";
 

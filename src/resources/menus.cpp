@@ -28,7 +28,8 @@ MenuTemplate MakeMainMenu() {
       kMainMenuResource,
       {
           Popup("&File",
-                {Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave), Cmd("Save &As", kCmdSaveAs),
+                {Cmd("&New", kCmdNew), Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave),
+                 Cmd("Save &As", kCmdSaveAs), Separator(), Popup(kRecentFilesCaption, {}),
                  Separator(), Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}), Separator(),
                  Cmd("E&xit", kCmdExit)}),
           Popup("&Insert",

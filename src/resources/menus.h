@@ -31,7 +31,15 @@ enum CommandId : int {
   kCmdExportIni = 40037,
   kCmdInsertButton = 40038,
   kCmdAbout = 40040,
+  // Design files.
+  kCmdNew = 40120,
+  kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
+  kCmdRecentFileLast = 40128,
 };
+
+inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;
+// The File menu's submenu the shell fills with the recent files.
+inline constexpr const char* kRecentFilesCaption = "Recent &Files";
 
 inline constexpr int kMainMenuResource = 101;
 inline constexpr int kItemMenuResource = 106;

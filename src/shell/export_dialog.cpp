@@ -7,6 +7,10 @@
 #include "dialogs/rules/save_name_rules.h"
 
 ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner)
+    : ExportDialog(owner, runner, QStringLiteral("Ini Files (*.ini)"), QStringLiteral("ini")) {}
+
+ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner, const QString& filter,
+                           const QString& suffix)
     : QFileDialog(owner), runner_(runner) {
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
@@ -17,8 +21,8 @@ ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner)
   // "*.*" needs a dot, which most files here do not have.
   const QString allFiles = QStringLiteral("All Files (*)");
 #endif
-  setNameFilters({QStringLiteral("Ini Files (*.ini)"), allFiles});
-  setDefaultSuffix(QStringLiteral("ini"));
+  setNameFilters({filter, allFiles});
+  setDefaultSuffix(suffix);
 }
 
 void ExportDialog::accept() {

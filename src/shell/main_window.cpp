@@ -49,7 +49,8 @@ ViewWidget* MakeViewWidget(ClientData& data, QWidget* parent) {
   }
 }
 
-MainWindow::MainWindow(DialogRunner& runner) : runner_(runner) {
+MainWindow::MainWindow(DialogRunner& runner)
+    : runner_(runner), recovery_(Recovery::DefaultFolder()) {
   setWindowTitle(QStringLiteral("Morvane"));
   resize(500, 400);
   setMenuBar(BuildMenuBar(MainMenuTemplate(), this));
@@ -74,6 +75,7 @@ MainWindow::MainWindow(DialogRunner& runner) : runner_(runner) {
 
   cacheTimer_.setInterval(125);
   connect(&cacheTimer_, &QTimer::timeout, this, [this] { AgeImageCaches(data_); });
+  SetUpFileCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,6 +106,8 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
     Send(Request(GVM_SETBACKGROUND, &document_.pages[0]));
   }
   Send(Request(GVM_SETPAGE, &document_.currentPage()));
+  OfferRecovery();
+  recoveryTimer_.start();
   return std::nullopt;
 }
 
@@ -128,10 +132,18 @@ void MainWindow::RunCommand(int id) {
     return;
   }
   switch (id) {
+    case kCmdNew:
+      NewDesign();
+      break;
     case kCmdLoad:
+      LoadFile();
+      break;
     case kCmdSave:
+      SaveFile();
+      break;
     case kCmdSaveAs:
-      break;  // the document is never saved or loaded
+      SaveFileAs();
+      break;
     case kCmdExportIni:
       ExportScript();
       break;
@@ -179,6 +191,8 @@ void MainWindow::RunCommand(int id) {
     default:
       if (id >= kCmdPage0 && id <= kCmdPage9) {
         SwitchPage(id - kCmdPage0);
+      } else if (id >= kCmdRecentFile0 && id <= kCmdRecentFileLast) {
+        OpenRecentFile(id - kCmdRecentFile0);
       }
       break;
   }
@@ -356,6 +370,12 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!MaySetDesignAside()) {
+    event->ignore();
+    return;
+  }
+  recoveryTimer_.stop();
+  recovery_.Remove();  // a clean exit
   cacheTimer_.stop();
   FreeImageCaches(data_);
   event->accept();

@@ -8,15 +8,19 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QString>
 #include <QTimer>
 
 #include "data/client_data.h"
 #include "document/document.h"
 #include "document/history.h"
+#include "persist/design_file.h"
+#include "shell/recovery.h"
 #include "view/view_window.h"
 
 class DialogRunner;
 class QAction;
+class QMenu;
 class ViewWidget;
 
 // Makes the design view, or gives nullptr when it cannot be made.
@@ -50,6 +54,20 @@ class MainWindow : public QMainWindow {
   History& history() { return history_; }
   ViewWidget* view() const { return view_; }
 
+  // Design files (file_commands.cpp).
+  // The design's own file; empty while it has none.
+  const QString& designFile() const { return designFile_; }
+  // Whether the design differs from its file (or from the new design).
+  bool DesignModified() const;
+  // Loads a design (.mgump) or a gump script (.ini); on failure says why
+  // and leaves the open design as it was.
+  bool OpenFile(const QString& path);
+  // Recovery copies are written this often while there are unsaved changes.
+  void SetRecoveryInterval(int milliseconds);
+  const QString& RecoveryPath() const { return recovery_.path(); }
+  // The window title: the design's file name, the modified mark, "Morvane".
+  void UpdateTitle();
+
  signals:
   // The window was closed and the image caches freed: the program is done.
   void Closed();
@@ -78,6 +96,28 @@ class MainWindow : public QMainWindow {
   void WatchScreen(QScreen* screen);
   void DisplayChanged();
 
+  // Design files (file_commands.cpp).
+  void SetUpFileCommands();
+  void NewDesign();
+  void LoadFile();
+  // Save and Save As; false when nothing was saved (cancelled or failed).
+  bool SaveFile();
+  bool SaveFileAs();
+  bool WriteDesignFile(const QString& path);
+  // Asks whether to save unsaved changes; false when the user cancels (or
+  // the save does not happen) and the command must not go on.
+  bool MaySetDesignAside();
+  bool OpenScript(const QString& path);
+  DesignGuides CurrentGuides() const;
+  // Puts a loaded design in place of the open one and shows it.
+  void ShowDesign(Design design);
+  void SavedStateChanged();
+  void RememberRecentFile(const QString& path);
+  void UpdateRecentMenu();
+  void OpenRecentFile(int index);
+  void WriteRecovery();
+  void OfferRecovery();
+
   DialogRunner& runner_;
   ClientData data_;
   Document document_;
@@ -90,4 +130,12 @@ class MainWindow : public QMainWindow {
   QMetaObject::Connection screenChanged_;
   QMetaObject::Connection screenGeometry_;
   QMetaObject::Connection screenDpi_;
+
+  // Design files.
+  QString designFile_;
+  // A restored recovery copy differs from its file though its history is new.
+  bool restoredUnsaved_ = false;
+  QMenu* recentMenu_ = nullptr;
+  Recovery recovery_;
+  QTimer recoveryTimer_;
 };
