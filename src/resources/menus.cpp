@@ -27,11 +27,10 @@ MenuTemplate MakeMainMenu() {
   return {
       kMainMenuResource,
       {
-          Popup("&File",
-                {Cmd("&New", kCmdNew), Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave),
-                 Cmd("Save &As", kCmdSaveAs), Separator(), Popup(kRecentFilesCaption, {}),
-                 Separator(), Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}), Separator(),
-                 Cmd("E&xit", kCmdExit)}),
+          Popup("&File", {Cmd("&New", kCmdNew), Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave),
+                          Cmd("Save &As", kCmdSaveAs), Separator(), Popup(kRecentFilesCaption, {}),
+                          Separator(), Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}),
+                          Separator(), Cmd("E&xit", kCmdExit)}),
           Popup("&Insert",
                 {Cmd("&Text", kCmdInsertText), Cmd("&Gump Image", kCmdInsertGumpImage),
                  Cmd("Ti&le Image", kCmdInsertTileImage),

@@ -18,8 +18,7 @@ class ExportDialog : public QFileDialog {
   ExportDialog(QWidget* owner, DialogRunner& runner);
   // Files of one kind, `filter` as "Kind (*.ext)", shown first and before
   // "All Files"; `suffix` (no dot) is added to a name typed without one.
-  ExportDialog(QWidget* owner, DialogRunner& runner, const QString& filter,
-               const QString& suffix);
+  ExportDialog(QWidget* owner, DialogRunner& runner, const QString& filter, const QString& suffix);
 
  protected:
   void accept() override;

@@ -344,8 +344,8 @@ void MainWindow::OfferRecovery() {
     }
     DesignLoad load = Recovery::Restore(left);
     if (!load.design) {
-      ShowMessage(runner_, this, QStringLiteral("Error"),
-                  DescribeProblem(left.path, load.problem), QMessageBox::Warning);
+      ShowMessage(runner_, this, QStringLiteral("Error"), DescribeProblem(left.path, load.problem),
+                  QMessageBox::Warning);
       Recovery::Discard(left);
       continue;
     }

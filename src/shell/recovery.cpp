@@ -21,9 +21,9 @@ QString OriginPath(const QString& copy) {
 }  // namespace
 
 Recovery::Recovery(QString folder) : folder_(std::move(folder)) {
-  path_ = QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                 QString::fromLatin1(kDesignFileExtension.data(),
-                                                     kDesignFileExtension.size()));
+  path_ = QDir(folder_).filePath(
+      QUuid::createUuid().toString(QUuid::WithoutBraces) +
+      QString::fromLatin1(kDesignFileExtension.data(), kDesignFileExtension.size()));
 }
 
 Recovery::~Recovery() = default;

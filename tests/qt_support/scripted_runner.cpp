@@ -12,6 +12,11 @@ int ScriptedRunner::Exec(QDialog& dialog) {
     if (onMessage) {
       onMessage(*box);
     }
+    if (!answers.empty()) {
+      const QMessageBox::StandardButton answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
     return QMessageBox::Ok;
   }
   if (dialogSteps.empty()) {

@@ -16,8 +16,9 @@ class QMenu;
 
 // Plays the user's part in every dialog, message box and menu the program
 // runs. Each dialog takes the next scripted step and is cancelled when no
-// step is left; each message box is recorded and closed with its OK; each
-// menu is recorded and takes the next menu step, or is dismissed.
+// step is left; each message box is recorded and closed with the next
+// scripted answer, or its OK when none is left; each menu is recorded and takes the next menu step,
+// or is dismissed.
 class ScriptedRunner : public DialogRunner {
  public:
   using DialogStep = std::function<int(QDialog&)>;
@@ -48,6 +49,8 @@ class ScriptedRunner : public DialogRunner {
   std::deque<MenuStep> menuSteps;
   // Called with each message box while it is shown, before its OK.
   std::function<void(QMessageBox&)> onMessage;
+  // The buttons the next message boxes are answered with, in turn.
+  std::deque<QMessageBox::StandardButton> answers;
 
   std::vector<Message> messages;
   std::vector<ShownMenu> menus;

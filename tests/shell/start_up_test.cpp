@@ -21,6 +21,9 @@ void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
     if (action->isSeparator()) {
       lines << path + "-";
     } else if (action->menu() != nullptr) {
+      if (action->menu()->isEmpty()) {
+        lines << path + action->text() + "/";
+      }
       Describe(*action->menu(), path + action->text() + "/", lines);
     } else {
       lines << path + action->text() + "=" + action->objectName();
@@ -74,9 +77,12 @@ class StartUpTest : public QObject {
       Describe(*top->menu(), top->text() + "/", lines);
     }
     const QStringList expected = {
+        "&File/&New=40120",
         "&File/&Load=40002",
         "&File/&Save=40003",
         "&File/Save &As=40004",
+        "&File/-",
+        "&File/Recent &Files/",
         "&File/-",
         "&File/Export to/.&ini File=40037",
         "&File/-",
@@ -112,7 +118,8 @@ class StartUpTest : public QObject {
     QVERIFY(start.window);
     MainWindow& window = *start.window;
     QCOMPARE(runner.dialogsRun, 0);
-    QCOMPARE(window.windowTitle(), QString("Morvane"));
+    QCOMPARE(window.windowTitle(), QString("Untitled[*] - Morvane"));
+    QVERIFY(!window.isWindowModified());
     QCOMPARE(window.size(), QSize(500, 400));
     QVERIFY2(!window.isVisible(), "start-up shows nothing; the run shows the window");
 
