@@ -365,6 +365,41 @@ class FileCommandsTest : public QObject {
     }
   }
 
+  void standardKeysReachTheFileCommands_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "new design";
+    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "open dialog";
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "save dialog";
+    QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                  << "save dialog";
+  }
+  void standardKeysReachTheFileCommands() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, reached);
+    Designer designer;
+    MainWindow& window = designer.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    AddText(window, 30);
+    designer.runner.answers.push_back(QMessageBox::Discard);
+    QString shown;
+    designer.runner.dialogSteps.push_back([&shown](QDialog& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        shown = files->acceptMode() == QFileDialog::AcceptSave ? "save dialog" : "open dialog";
+      }
+      dialog.reject();
+      return dialog.result();
+    });
+
+    QTest::keySequence(&window, keys);
+
+    if (shown.isEmpty() && designer.page().size() == 0) {
+      shown = "new design";
+    }
+    QCOMPARE(shown, reached);
+  }
+
   void recentFilesListAndOpen() {
     TemporaryDirectory target("shell-recent");
     std::vector<std::filesystem::path> files;

@@ -158,6 +158,7 @@ class LifecycleTest : public QObject {
     QVERIFY(creditsReadOnly);
     QVERIFY(credits.contains("Thanks"));
     QVERIFY(credits.contains(".ini"));
+    QVERIFY2(credits.contains(".mgump") && !credits.contains("cannot"), qPrintable(credits));
     QCOMPARE(okCaption, QString("OK"));
     QCOMPARE(designer.runner.dialogsRun, 1);
   }
