@@ -20,9 +20,9 @@
 // kin) are not changes of the design.
 class History {
  public:
-  // Records one step named for the menu ("Move", "Insert Text"). A change
-  // that altered nothing the history covers records nothing and returns
-  // false. Drops the steps that could have been redone.
+  // Records one step named for the menu ("Move", "Insert Text") and drops
+  // the steps that could have been redone. A change that altered nothing the
+  // history covers records nothing, leaves the redo steps, and returns false.
   bool Record(std::string name, const Document& before, const Document& after);
 
   bool CanUndo() const;
