@@ -23,9 +23,9 @@ class History {
   // Records one step named for the menu ("Move", "Insert Text") and drops
   // the steps that could have been redone. A change that altered nothing the
   // history covers records nothing, leaves the redo steps, and returns false.
-  // When memory runs out, the step is dropped with
-  // the redo steps and the design counts as modified until it is saved; the
-  // older steps stay and still undo what they changed.
+  // When memory runs out, the step is dropped with the redo steps and the
+  // design counts as modified until it is saved; the older steps stay and
+  // still undo what they changed.
   bool Record(std::string name, const Document& before, const Document& after);
 
   bool CanUndo() const;
