@@ -60,16 +60,13 @@ class PageMenuTest : public QObject {
     QCOMPARE(designer.runner.dialogsRun, 0);
   }
 
-  void commandsThatDoNothing_data() {
+  void idsOfNoCommandDoNothing_data() {
     QTest::addColumn<int>("command");
-    QTest::newRow("&Load") << int{kCmdLoad};
-    QTest::newRow("&Save") << int{kCmdSave};
-    QTest::newRow("Save &As") << int{kCmdSaveAs};
     QTest::newRow("an id of no command") << 40001;
     QTest::newRow("an id between two commands") << 40036;
   }
 
-  void commandsThatDoNothing() {
+  void idsOfNoCommandDoNothing() {
     QFETCH(int, command);
     Designer designer;
     designer.page()[1].selected = 1;
