@@ -78,6 +78,8 @@ TEST_F(ButtonIdentifiers, NamesOfButtonsOnAnyPageAreTakenButNotTheHeldOne) {
   Hold(edited);
   EXPECT_FALSE(ButtonNameTaken(document, "ID_OK"));
   EXPECT_TRUE(ButtonNameTaken(document, "ID_CANCEL"));
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_OK", 15).name, "ID_OK");
+  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_CANCEL", 15).name, "ID_CANCEL1");
 }
 
 TEST_F(ButtonIdentifiers, CodesOfPushButtonsAreTakenButNotTheHeldOneNorPages) {
