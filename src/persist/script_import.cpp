@@ -211,7 +211,6 @@ class DesignBuilder {
                 const ImageSizeLookup& artSize, const TextSizeLookup& textSize)
       : texts_(texts), gumpSize_(gumpSize), artSize_(artSize), textSize_(textSize) {
     SetUpDocument(document_);
-    names_.emplace(document_, kDefaultButtonBaseName, kMaxButtonNameLength);
   }
 
   Outcome Command(std::string_view text) {
@@ -261,7 +260,20 @@ class DesignBuilder {
   }
 
   int page() const { return page_; }
-  Document TakeDocument() { return std::move(document_); }
+
+  // Push buttons are named in the order of the pages, not of the lines, so
+  // a design exported and read again names every button as before.
+  Document TakeDocument() {
+    DefaultButtonNames names(document_, kDefaultButtonBaseName, kMaxButtonNameLength);
+    for (GumpPage& page : document_.pages) {
+      for (GumpItem& item : page) {
+        if (item.type == ItemPushButton) {
+          item.name = names.Take();
+        }
+      }
+    }
+    return std::move(document_);
+  }
 
  private:
   // Reads the words after the keyword into values_, each within its range;
@@ -340,9 +352,6 @@ class DesignBuilder {
     } else {
       item.param = Signed(values_[5]);
     }
-    if (push) {
-      item.name = names_->Take();
-    }
     return Append(item);
   }
 
@@ -362,7 +371,6 @@ class DesignBuilder {
   const ImageSizeLookup& artSize_;
   const TextSizeLookup& textSize_;
   Document document_;
-  std::optional<DefaultButtonNames> names_;
   int page_ = 0;  // commands before the first "page" line place on page 0
   std::array<int64_t, 7> values_{};
 };

@@ -307,7 +307,7 @@ TEST(ScriptImport, HandWrittenLines) {
        {"line0=first", "line0=second", "Hello", "lineZ=x"},
        {{0, Item(ItemText).At(1, 1).Text("first").Size(35, 12)}},
        {"line 6: line0=second", "line 7: Hello", "line 8: lineZ=x"}},
-      {"push buttons get the names of new buttons, their codes kept",
+      {"push buttons get the names of new buttons in page order, their codes kept",
        {"line0=page 3", "line1=button 1 1 247 248 0 0 7", "line2=button 2 2 247 248 0 1",
         "line3=page 1", "line4=button 3 3 247 248 1 0 7", "line5=button 4 4 99 98 0 0 2"},
        {},
@@ -317,7 +317,7 @@ TEST(ScriptImport, HandWrittenLines) {
                 .Down(248)
                 .Size(30, 20)
                 .Param(7)
-                .Name("ID_BUTTON")},
+                .Name("ID_BUTTON2")},
         {3, Item(ItemPageButton).At(2, 2).Image(247).Down(248).Size(30, 20).Param(1)},
         {1, Item(ItemPushButton)
                 .At(3, 3)
@@ -326,8 +326,8 @@ TEST(ScriptImport, HandWrittenLines) {
                 .Size(30, 20)
                 .Param(7)
                 .Closes()
-                .Name("ID_BUTTON1")},
-        {1, Item(ItemPushButton).At(4, 4).Image(99).Down(98).Param(2).Name("ID_BUTTON2")}},
+                .Name("ID_BUTTON")},
+        {1, Item(ItemPushButton).At(4, 4).Image(99).Down(98).Param(2).Name("ID_BUTTON1")}},
        {}},
       {"keys, keywords and sections in any case",
        {"LINE0=GumpPic 1 2 60970", "Line1=PAGE 5", "line2=TilePic 3 4 27"},
