@@ -497,6 +497,11 @@ TEST_F(ScriptFiles, AFileBeyondTheSizeBoundIsRefused) {
   const ScriptImport refused = Load(beyond);
   EXPECT_FALSE(refused.design.has_value());
   EXPECT_EQ(refused.problem.cause, "The file is larger than 64 MiB, too large for a gump script.");
+
+  // Bytes handed over whole meet the same bound.
+  const std::string bytes = "[Command]\n" + std::string(kMaxGumpScriptBytes - 9, 'x');
+  EXPECT_TRUE(Import(std::string_view(bytes).substr(0, kMaxGumpScriptBytes)).design.has_value());
+  EXPECT_EQ(Import(bytes).problem.cause, refused.problem.cause);
 }
 
 }  // namespace
