@@ -30,29 +30,31 @@ const std::string kVersionBlock =
     "\r\n[Version]\r\ncreator=Morvane\r\nversion=0.2\r\nurl=https://morvane.example.org/\r\n"
     "author=Kestrin\r\nemail=kestrin@morvane.example.org\r\nicq=204816357\r\n";
 
-// The export's worked example, byte for byte.
-const std::string kWorkedExample = kVersionBlock +
-                                   "\r\n[Command]\r\n"
-                                   "line0=nodispose\r\n"
-                                   "line1=page 0\r\n"
-                                   "line2=page 1\r\n"
-                                   "line3=resizepic 50 100 5100 605 400\r\n"
-                                   "line4=text 70 120 33 0\r\n"
-                                   "line5=button 80 200 247 248 1 0 1\r\n"
-                                   "line6=page 2\r\n"
-                                   "line7=text 10 20 100 20 0 1\r\n"
-                                   "line8=button 10 50 4005 4007 0 1\r\n"
-                                   "line9=page 3\r\n"
-                                   "line10=page 4\r\n"
-                                   "line11=page 5\r\n"
-                                   "line12=page 6\r\n"
-                                   "line13=page 7\r\n"
-                                   "line14=page 8\r\n"
-                                   "line15=page 9\r\n"
-                                   "\r\n"
-                                   "[Data]\r\n"
-                                   "line0=Hello\r\n"
-                                   "line1=World\r\n";
+// The script of a small design, byte for byte as the export writes it: a
+// frame, a text and a closing push button on page 1, a sized text and a page
+// button on page 2.
+const std::string kSmallDesign = kVersionBlock +
+                                 "\r\n[Command]\r\n"
+                                 "line0=nodispose\r\n"
+                                 "line1=page 0\r\n"
+                                 "line2=page 1\r\n"
+                                 "line3=resizepic 50 100 5100 605 400\r\n"
+                                 "line4=text 70 120 33 0\r\n"
+                                 "line5=button 80 200 247 248 1 0 1\r\n"
+                                 "line6=page 2\r\n"
+                                 "line7=text 10 20 100 20 0 1\r\n"
+                                 "line8=button 10 50 4005 4007 0 1\r\n"
+                                 "line9=page 3\r\n"
+                                 "line10=page 4\r\n"
+                                 "line11=page 5\r\n"
+                                 "line12=page 6\r\n"
+                                 "line13=page 7\r\n"
+                                 "line14=page 8\r\n"
+                                 "line15=page 9\r\n"
+                                 "\r\n"
+                                 "[Data]\r\n"
+                                 "line0=Hello\r\n"
+                                 "line1=World\r\n";
 
 // Index tables of a few images; every other id has no entry.
 const std::map<uint32_t, ImageSize> kGumps = {
@@ -94,7 +96,7 @@ void ExpectItems(const Document& document, const std::vector<Placed>& expected) 
   }
 }
 
-std::vector<Placed> WorkedExampleItems() {
+std::vector<Placed> SmallDesignItems() {
   return {
       {1, Item(ItemResizePic).At(50, 100).Image(5100).Size(605, 400)},
       {1, Item(ItemText).At(70, 120).Param(33).Text("Hello").Size(35, 12)},
@@ -121,15 +123,15 @@ std::string WithLineFeedsOnly(std::string text) {
   return out;
 }
 
-TEST(ScriptImport, WorkedExampleComesBackAsItsItems) {
+TEST(ScriptImport, SmallDesignComesBackAsItsItems) {
   struct Case {
     const char* what;
     std::string script;
   };
-  const std::string withoutVersion = kWorkedExample.substr(kVersionBlock.size());
+  const std::string withoutVersion = kSmallDesign.substr(kVersionBlock.size());
   const Case cases[] = {
-      {"as exported", kWorkedExample},
-      {"line feeds only", WithLineFeedsOnly(kWorkedExample)},
+      {"as exported", kSmallDesign},
+      {"line feeds only", WithLineFeedsOnly(kSmallDesign)},
       {"no [Version] section", withoutVersion},
       {"another maker",
        "[Version]\r\ncreator=Other\r\nversion=9\r\nline3=gumppic 1 2 3\r\n" + withoutVersion},
@@ -138,7 +140,7 @@ TEST(ScriptImport, WorkedExampleComesBackAsItsItems) {
     SCOPED_TRACE(c.what);
     const ScriptImport import = Import(c.script);
     ASSERT_TRUE(import.design.has_value()) << import.problem.cause;
-    ExpectItems(import.design->document, WorkedExampleItems());
+    ExpectItems(import.design->document, SmallDesignItems());
     EXPECT_EQ(import.skippedLines, std::vector<std::string>{});
     EXPECT_EQ(import.skippedLineCount, 0U);
     EXPECT_EQ(import.design->document.currentPageNumber, 1);
@@ -146,10 +148,10 @@ TEST(ScriptImport, WorkedExampleComesBackAsItsItems) {
   }
 }
 
-TEST(ScriptImport, WorkedExampleExportsToTheSameBytes) {
-  const ScriptImport import = Import(kWorkedExample);
+TEST(ScriptImport, SmallDesignExportsToTheSameBytes) {
+  const ScriptImport import = Import(kSmallDesign);
   ASSERT_TRUE(import.design.has_value()) << import.problem.cause;
-  EXPECT_EQ(FormatGumpScript(import.design->document), kWorkedExample);
+  EXPECT_EQ(FormatGumpScript(import.design->document), kSmallDesign);
 }
 
 // Every item kind on several pages, each as the import makes it (sizes from
@@ -452,10 +454,10 @@ class ScriptFiles : public ::testing::Test {
 
 TEST_F(ScriptFiles, LoadsAScriptFromItsFile) {
   const fs::path path = directory_ / "gump.ini";
-  Write(path, kWorkedExample);
+  Write(path, kSmallDesign);
   const ScriptImport import = Load(path);
   ASSERT_TRUE(import.design.has_value()) << import.problem.cause;
-  ExpectItems(import.design->document, WorkedExampleItems());
+  ExpectItems(import.design->document, SmallDesignItems());
 }
 
 TEST_F(ScriptFiles, FilesThatCannotBeReadGiveAProblemNamingThem) {
