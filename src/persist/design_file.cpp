@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -90,13 +91,62 @@ OrderedJson ItemJson(const GumpItem& item, const KindFields& kind) {
   return out;
 }
 
+// A value on one line with a space after each colon and comma. Texts stay
+// UTF-8 as they are.
+std::string Inline(const OrderedJson& value) {
+  if (value.is_object()) {
+    std::string out = "{";
+    for (const auto& [key, member] : value.items()) {
+      out += (out.size() > 1 ? ", " : "") + Inline(OrderedJson(key)) + ": " + Inline(member);
+    }
+    return out + "}";
+  }
+  if (value.is_array()) {
+    std::string out = "[";
+    for (const OrderedJson& element : value) {
+      out += (out.size() > 1 ? ", " : "") + Inline(element);
+    }
+    return out + "]";
+  }
+  return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+// Where each object of the parsed text began and where each of its keys
+// stood, kept in a member of the object itself under a key no design uses.
+// nlohmann's tree has no positions of its own.
+constexpr std::string_view kLinesKey = "\x01lines";
+constexpr std::string_view kOpenKey = "\x01{";
+
+// The line of a key of `object`, else of the object's opening brace, else 0.
+int LineOf(const Json& object, std::string_view key = kOpenKey) {
+  if (!object.is_object()) {
+    return 0;
+  }
+  const auto lines = object.find(kLinesKey);
+  if (lines == object.end() || !lines->is_object()) {
+    return 0;
+  }
+  auto found = lines->find(key);
+  if (found == lines->end()) {
+    found = lines->find(kOpenKey);
+  }
+  return found != lines->end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
 // The first problem found in a parsed tree; thrown inside this file only.
 struct BadDesign {
   std::string cause;
+  int line = 0;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw BadDesign{where.empty() ? what : where + ": " + what};
+// What is being read ("page 3, item 12") and the line it stands on.
+struct Spot {
+  std::string where;
+  int line = 0;
+};
+
+[[noreturn]] void Fail(const Spot& spot, const std::string& what) {
+  throw BadDesign{spot.where.empty() ? what : spot.where + ": " + what, spot.line};
 }
 
 std::string Quoted(std::string_view key) {
@@ -106,17 +156,23 @@ std::string Quoted(std::string_view key) {
   return out;
 }
 
-const Json& Member(const Json& object, std::string_view key, const std::string& where) {
+// The spot of a member of the object read at `spot`: its key's line.
+Spot AtKey(const Json& object, std::string_view key, const Spot& spot) {
+  const int line = LineOf(object, key);
+  return Spot{spot.where, line != 0 ? line : spot.line};
+}
+
+const Json& Member(const Json& object, std::string_view key, const Spot& spot) {
   const auto found = object.find(key);
   if (found == object.end()) {
-    Fail(where, Quoted(key) + " is missing");
+    Fail(spot, Quoted(key) + " is missing");
   }
   return *found;
 }
 
 // `what` names the value in a problem: a quoted key or a list entry.
 int64_t WholeValue(const Json& value, const std::string& what, int64_t lowest, int64_t highest,
-                   const std::string& where) {
+                   const Spot& spot) {
   const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
   if (value.is_number_unsigned()) {
     const auto number = value.get<uint64_t>();
@@ -124,194 +180,205 @@ int64_t WholeValue(const Json& value, const std::string& what, int64_t lowest, i
     // matters here too.
     if (highest < 0 || number > static_cast<uint64_t>(highest) ||
         (lowest > 0 && number < static_cast<uint64_t>(lowest))) {
-      Fail(where, what + " must be " + range + ", not " + std::to_string(number));
+      Fail(spot, what + " must be " + range + ", not " + std::to_string(number));
     }
     return static_cast<int64_t>(number);
   }
   if (value.is_number_integer()) {
     const auto number = value.get<int64_t>();
     if (number < lowest || number > highest) {
-      Fail(where, what + " must be " + range + ", not " + std::to_string(number));
+      Fail(spot, what + " must be " + range + ", not " + std::to_string(number));
     }
     return number;
   }
-  Fail(where, what + " is not a whole number");
+  Fail(spot, what + " is not a whole number");
 }
 
 int64_t WholeNumber(const Json& object, std::string_view key, int64_t lowest, int64_t highest,
-                    const std::string& where) {
-  return WholeValue(Member(object, key, where), Quoted(key), lowest, highest, where);
+                    const Spot& spot) {
+  return WholeValue(Member(object, key, spot), Quoted(key), lowest, highest,
+                    AtKey(object, key, spot));
 }
 
-int32_t Int32Value(const Json& value, const std::string& what, const std::string& where) {
+int32_t Int32Value(const Json& value, const std::string& what, const Spot& spot) {
   return static_cast<int32_t>(WholeValue(value, what, std::numeric_limits<int32_t>::min(),
-                                         std::numeric_limits<int32_t>::max(), where));
+                                         std::numeric_limits<int32_t>::max(), spot));
 }
 
-int32_t Int32(const Json& object, std::string_view key, const std::string& where) {
-  return Int32Value(Member(object, key, where), Quoted(key), where);
+int32_t Int32(const Json& object, std::string_view key, const Spot& spot) {
+  return Int32Value(Member(object, key, spot), Quoted(key), AtKey(object, key, spot));
 }
 
-uint32_t UInt32Value(const Json& value, const std::string& what, const std::string& where) {
+uint32_t UInt32Value(const Json& value, const std::string& what, const Spot& spot) {
   return static_cast<uint32_t>(
-      WholeValue(value, what, 0, std::numeric_limits<uint32_t>::max(), where));
+      WholeValue(value, what, 0, std::numeric_limits<uint32_t>::max(), spot));
 }
 
-uint32_t UInt32(const Json& object, std::string_view key, const std::string& where) {
-  return UInt32Value(Member(object, key, where), Quoted(key), where);
+uint32_t UInt32(const Json& object, std::string_view key, const Spot& spot) {
+  return UInt32Value(Member(object, key, spot), Quoted(key), AtKey(object, key, spot));
 }
 
-bool Flag(const Json& object, std::string_view key, const std::string& where) {
-  const Json& value = Member(object, key, where);
+bool Flag(const Json& object, std::string_view key, const Spot& spot) {
+  const Json& value = Member(object, key, spot);
   if (!value.is_boolean()) {
-    Fail(where, Quoted(key) + " is not true or false");
+    Fail(AtKey(object, key, spot), Quoted(key) + " is not true or false");
   }
   return value.get<bool>();
 }
 
-// The text as the document holds it: Windows-1252 bytes.
-std::string Text(const Json& object, std::string_view key, const std::string& where) {
-  const Json& value = Member(object, key, where);
+const std::string& String(const Json& object, std::string_view key, const Spot& spot) {
+  const Json& value = Member(object, key, spot);
   if (!value.is_string()) {
-    Fail(where, Quoted(key) + " is not a text");
+    Fail(AtKey(object, key, spot), Quoted(key) + " is not a text");
   }
-  return EncodeWindows1252FromUtf8(value.get_ref<const std::string&>());
+  return value.get_ref<const std::string&>();
 }
 
-const Json& Array(const Json& object, std::string_view key, const std::string& where) {
-  const Json& value = Member(object, key, where);
+// The text as the document holds it: Windows-1252 bytes.
+std::string Text(const Json& object, std::string_view key, const Spot& spot) {
+  return EncodeWindows1252FromUtf8(String(object, key, spot));
+}
+
+const Json& Array(const Json& object, std::string_view key, const Spot& spot) {
+  const Json& value = Member(object, key, spot);
   if (!value.is_array()) {
-    Fail(where, Quoted(key) + " is not a list");
+    Fail(AtKey(object, key, spot), Quoted(key) + " is not a list");
   }
   return value;
 }
 
-GumpItem ReadItem(const Json& value, const std::string& where) {
+GumpItem ReadItem(const Json& value, Spot spot) {
   if (!value.is_object()) {
-    Fail(where, "not an object");
+    Fail(spot, "not an object");
   }
-  const Json& typeValue = Member(value, "type", where);
-  if (!typeValue.is_string()) {
-    Fail(where, "\"type\" is not a text");
-  }
-  const std::string& typeName = typeValue.get_ref<const std::string&>();
+  spot.line = LineOf(value);
+  const std::string& typeName = String(value, "type", spot);
   const KindFields* kind = KindNamed(typeName);
   if (kind == nullptr) {
-    // A long name would swamp the message; the position still finds it.
-    Fail(where, typeName.size() <= 32 ? "unknown item type " + Quoted(typeName)
-                                      : std::string("unknown item type"));
+    // A long name would swamp the message; the line still finds it.
+    Fail(AtKey(value, "type", spot), typeName.size() <= 32 ? "unknown item type " + Quoted(typeName)
+                                                           : std::string("unknown item type"));
   }
   GumpItem item;
   item.type = kind->type;
-  item.x = Int32(value, "x", where);
-  item.y = Int32(value, "y", where);
-  item.width = Int32(value, "width", where);
-  item.height = Int32(value, "height", where);
+  item.x = Int32(value, "x", spot);
+  item.y = Int32(value, "y", spot);
+  item.width = Int32(value, "width", spot);
+  item.height = Int32(value, "height", spot);
   if (kind->image) {
-    item.imageId = UInt32(value, "imageId", where);
+    item.imageId = UInt32(value, "imageId", spot);
   }
   if (kind->down) {
-    item.downImageId = UInt32(value, "downImageId", where);
+    item.downImageId = UInt32(value, "downImageId", spot);
   }
   if (kind->text) {
-    item.param = Int32(value, "hue", where);
-    item.text = Text(value, "text", where);
+    item.param = Int32(value, "hue", spot);
+    item.text = Text(value, "text", spot);
   }
   if (kind->button) {
-    item.param = Int32(value, "code", where);
-    item.name = Text(value, "name", where);
+    item.param = Int32(value, "code", spot);
+    item.name = Text(value, "name", spot);
     if (item.name.size() > kMaxButtonNameLength) {
-      Fail(where,
+      Fail(AtKey(value, "name", spot),
            "\"name\" is longer than " + std::to_string(kMaxButtonNameLength) + " characters");
     }
-    item.closesGump = Flag(value, "closesGump", where) ? 1 : 0;
+    item.closesGump = Flag(value, "closesGump", spot) ? 1 : 0;
   }
   if (kind->pageLink) {
-    item.param = Int32(value, "page", where);
+    item.param = Int32(value, "page", spot);
   }
   return item;
 }
 
-std::vector<int32_t> ReadGuides(const Json& guides, std::string_view key) {
-  const std::string where = "guides";
-  const Json& list = Array(guides, key, where);
+std::vector<int32_t> ReadGuides(const Json& guides, std::string_view key, Spot spot) {
+  const Json& list = Array(guides, key, spot);
+  spot = AtKey(guides, key, spot);
   if (list.size() > kMaxDesignGuides) {
-    Fail(where, Quoted(key) + " holds " + std::to_string(list.size()) + " guides, more than " +
-                    std::to_string(kMaxDesignGuides));
+    Fail(spot, Quoted(key) + " holds " + std::to_string(list.size()) + " guides, more than " +
+                   std::to_string(kMaxDesignGuides));
   }
   std::vector<int32_t> out;
   out.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    out.push_back(Int32Value(list[i], Quoted(key) + " entry " + std::to_string(i), where));
+    out.push_back(Int32Value(list[i], Quoted(key) + " entry " + std::to_string(i), spot));
   }
   return out;
 }
 
 Design ReadDesign(const Json& root) {
+  const Spot top{"", LineOf(root)};
   if (!root.is_object()) {
-    Fail("", "the file is JSON but not a design (no object at the top)");
+    Fail(top, "the file is JSON but not a design (no object at the top)");
   }
-  const Json& format = Member(root, "format", "");
+  const Json& format = Member(root, "format", top);
   if (!format.is_string() || format.get_ref<const std::string&>() != kDesignFormatName) {
-    Fail("", "the file is not a Morvane design (\"format\" is not \"" +
-                 std::string(kDesignFormatName) + "\")");
+    Fail(AtKey(root, "format", top), "the file is not a Morvane design (\"format\" is not \"" +
+                                         std::string(kDesignFormatName) + "\")");
   }
-  const Json& version = Member(root, "version", "");
+  const Json& version = Member(root, "version", top);
+  const Spot versionSpot = AtKey(root, "version", top);
   if (version.is_number_unsigned() && version.get<uint64_t>() > kDesignFormatVersion) {
     // Told apart from a bad number: the file may be fine, only newer than us.
-    Fail("", "the design was written in format version " + std::to_string(version.get<uint64_t>()) +
-                 " by a newer Morvane; this one reads up to version " +
-                 std::to_string(kDesignFormatVersion));
+    Fail(versionSpot, "the design was written in format version " +
+                          std::to_string(version.get<uint64_t>()) +
+                          " by a newer Morvane; this one reads up to version " +
+                          std::to_string(kDesignFormatVersion));
   }
-  WholeValue(version, "\"version\"", 1, kDesignFormatVersion, "");
+  WholeValue(version, "\"version\"", 1, kDesignFormatVersion, versionSpot);
 
   Design design;
   Document& document = design.document;
   SetUpDocument(document);
   document.currentPageNumber =
-      static_cast<int>(WholeNumber(root, "currentPage", 0, kPageCount - 1, ""));
-  document.showBackground = Flag(root, "showBackground", "") ? 1 : 0;
-  document.backgroundColour = UInt32(root, "backgroundColour", "");
-  const Json& colours = Array(root, "customColours", "");
+      static_cast<int>(WholeNumber(root, "currentPage", 0, kPageCount - 1, top));
+  document.showBackground = Flag(root, "showBackground", top) ? 1 : 0;
+  document.backgroundColour = UInt32(root, "backgroundColour", top);
+  const Json& colours = Array(root, "customColours", top);
+  const Spot coloursSpot = AtKey(root, "customColours", top);
   if (colours.size() != document.customColours.size()) {
-    Fail("", "\"customColours\" holds " + std::to_string(colours.size()) + " colours, not " +
-                 std::to_string(document.customColours.size()));
+    Fail(coloursSpot, "\"customColours\" holds " + std::to_string(colours.size()) +
+                          " colours, not " + std::to_string(document.customColours.size()));
   }
   for (std::size_t i = 0; i < colours.size(); ++i) {
     document.customColours[i] =
-        UInt32Value(colours[i], "\"customColours\" entry " + std::to_string(i), "");
+        UInt32Value(colours[i], "\"customColours\" entry " + std::to_string(i), coloursSpot);
   }
 
-  const Json& guides = Member(root, "guides", "");
+  const Json& guides = Member(root, "guides", top);
   if (!guides.is_object()) {
-    Fail("", "\"guides\" is not an object");
+    Fail(AtKey(root, "guides", top), "\"guides\" is not an object");
   }
-  design.guides.vertical = ReadGuides(guides, "vertical");
-  design.guides.horizontal = ReadGuides(guides, "horizontal");
+  const Spot guidesSpot{"guides", LineOf(guides)};
+  design.guides.vertical = ReadGuides(guides, "vertical", guidesSpot);
+  design.guides.horizontal = ReadGuides(guides, "horizontal", guidesSpot);
 
-  const Json& pages = Array(root, "pages", "");
+  const Json& pages = Array(root, "pages", top);
+  const int pagesLine = LineOf(root, "pages");
   std::array<bool, kPageCount> seen{};
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const Json& page = pages[p];
-    const std::string pageWhere = "pages entry " + std::to_string(p);
+    const Spot entrySpot{"pages entry " + std::to_string(p),
+                         page.is_object() ? LineOf(page) : pagesLine};
     if (!page.is_object()) {
-      Fail(pageWhere, "not an object");
+      Fail(entrySpot, "not an object");
     }
     const auto number =
-        static_cast<std::size_t>(WholeNumber(page, "page", 0, kPageCount - 1, pageWhere));
+        static_cast<std::size_t>(WholeNumber(page, "page", 0, kPageCount - 1, entrySpot));
     if (seen[number]) {
-      Fail(pageWhere, "page " + std::to_string(number) + " appears twice");
+      Fail(AtKey(page, "page", entrySpot), "page " + std::to_string(number) + " appears twice");
     }
     seen[number] = true;
-    const std::string where = "page " + std::to_string(number);
-    const Json& items = Array(page, "items", where);
+    const Spot pageSpot{"page " + std::to_string(number), entrySpot.line};
+    const Json& items = Array(page, "items", pageSpot);
+    const Spot itemsSpot = AtKey(page, "items", pageSpot);
     if (items.size() > kMaxItemsPerPage) {
-      Fail(where, "holds " + std::to_string(items.size()) + " items, more than " +
-                      std::to_string(kMaxItemsPerPage));
+      Fail(itemsSpot, "holds " + std::to_string(items.size()) + " items, more than " +
+                          std::to_string(kMaxItemsPerPage));
     }
     GumpPage& target = document.pages[number];
     for (std::size_t i = 0; i < items.size(); ++i) {
-      const GumpItem item = ReadItem(items[i], where + ", item " + std::to_string(i));
+      const GumpItem item =
+          ReadItem(items[i], Spot{pageSpot.where + ", item " + std::to_string(i), itemsSpot.line});
       if (AppendItem(target, item) < 0) {
         throw std::bad_alloc();
       }
@@ -354,6 +421,94 @@ int LineTooDeep(std::string_view text) {
   return 0;
 }
 
+// Hands the text to nlohmann's parser byte by byte and tells `read` how far
+// it has got, so the parse callback knows the line it stands on.
+class CountingIterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator() = default;
+  CountingIterator(const char* at, const char** read) : at_(at), read_(read) {}
+
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    if (read_ != nullptr) {
+      *read_ = at_;
+    }
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator old = *this;
+    ++*this;
+    return old;
+  }
+  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+
+ private:
+  const char* at_ = nullptr;
+  const char** read_ = nullptr;
+};
+
+// Line numbers of byte offsets that only grow, counted once.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+
+  int LineAt(std::size_t offset) {
+    while (counted_ < offset && counted_ < text_.size()) {
+      line_ += text_[counted_] == '\n' ? 1 : 0;
+      ++counted_;
+    }
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t counted_ = 0;
+  int line_ = 1;
+};
+
+// Parses the text, noting in each object the lines of its opening brace and
+// of its keys (see LineOf). Throws nlohmann's exceptions.
+Json ParseWithLines(std::string_view text) {
+  const char* read = text.data();
+  LineCounter lines(text);
+  const auto lineOfLastByte = [&] {
+    const auto consumed = static_cast<std::size_t>(read - text.data());
+    return lines.LineAt(consumed == 0 ? 0 : consumed - 1);
+  };
+  std::vector<Json> open;
+  const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open.push_back(Json::object({{std::string(kOpenKey), lineOfLastByte()}}));
+        break;
+      case Json::parse_event_t::key:
+        if (!open.empty() && parsed.is_string()) {
+          open.back()[parsed.get_ref<const std::string&>()] = lineOfLastByte();
+        }
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open.empty()) {
+          parsed[std::string(kLinesKey)] = std::move(open.back());
+          open.pop_back();
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+  const CountingIterator first(text.data(), &read);
+  const CountingIterator last(text.data() + text.size(), nullptr);
+  return Json::parse(first, last, callback);
+}
+
 // The reason after nlohmann's own "[json.exception...] parse error at ...: ".
 std::string ParseErrorDetail(const std::string& message) {
   const std::size_t colon = message.find(": ");
@@ -370,31 +525,37 @@ DesignLoad Problem(const std::string& fileName, int line, std::string cause) {
 }  // namespace
 
 std::string FormatDesign(const Document& document, const DesignGuides& guides) {
-  OrderedJson root;
-  root["format"] = kDesignFormatName;
-  root["version"] = kDesignFormatVersion;
-  root["currentPage"] = document.currentPageNumber;
-  root["showBackground"] = document.showBackground != 0;
-  root["backgroundColour"] = document.backgroundColour;
-  root["customColours"] = document.customColours;
-  root["guides"] = OrderedJson{{"vertical", guides.vertical}, {"horizontal", guides.horizontal}};
-  OrderedJson pages = OrderedJson::array();
+  OrderedJson head;
+  head["format"] = kDesignFormatName;
+  head["version"] = kDesignFormatVersion;
+  head["currentPage"] = document.currentPageNumber;
+  head["showBackground"] = document.showBackground != 0;
+  head["backgroundColour"] = document.backgroundColour;
+  head["customColours"] = document.customColours;
+  head["guides"] = OrderedJson{{"vertical", guides.vertical}, {"horizontal", guides.horizontal}};
+
+  // One value per line at the top and one item per line below, so a design
+  // reads and compares line by line.
+  std::string out = "{\n";
+  for (const auto& [key, value] : head.items()) {
+    out += "  " + Inline(OrderedJson(key)) + ": " + Inline(value) + ",\n";
+  }
+  out += "  \"pages\": [\n";
   for (int number = 0; number < kPageCount; ++number) {
-    OrderedJson items = OrderedJson::array();
+    out += "    {\"page\": " + std::to_string(number) + ", \"items\": [";
+    bool first = true;
     for (const GumpItem& item : document.pages[static_cast<std::size_t>(number)]) {
       // A kind no item takes has nothing a design could bring back.
       if (const KindFields* kind = KindOf(item.type)) {
-        items.push_back(ItemJson(item, *kind));
+        out += first ? "\n" : ",\n";
+        out += "      " + Inline(ItemJson(item, *kind));
+        first = false;
       }
     }
-    OrderedJson page;
-    page["page"] = number;
-    page["items"] = std::move(items);
-    pages.push_back(std::move(page));
+    out += first ? "]}" : "\n    ]}";
+    out += number + 1 < kPageCount ? ",\n" : "\n";
   }
-  root["pages"] = std::move(pages);
-  std::string out = root.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
-  out += '\n';
+  out += "  ]\n}\n";
   return out;
 }
 
@@ -404,7 +565,7 @@ DesignLoad ParseDesign(std::string_view text, const std::string& fileName) {
   }
   Json root;
   try {
-    root = Json::parse(text.begin(), text.end());
+    root = ParseWithLines(text);
   } catch (const Json::parse_error& error) {
     const bool atEnd = error.byte >= text.size();
     const int line = LineOfByte(text, error.byte == 0 ? 0 : error.byte - 1);
@@ -423,7 +584,7 @@ DesignLoad ParseDesign(std::string_view text, const std::string& fileName) {
     load.problem.file = fileName;
     return load;
   } catch (const BadDesign& bad) {
-    return Problem(fileName, 0, bad.cause);
+    return Problem(fileName, bad.line, bad.cause);
   } catch (const Json::exception& error) {
     return Problem(fileName, 0, ParseErrorDetail(error.what()));
   } catch (const std::bad_alloc&) {
