@@ -9,6 +9,7 @@
 #include <limits>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "document/atomic_file.h"
@@ -61,34 +62,68 @@ const KindFields* KindNamed(std::string_view name) {
 
 // Our format has five levels; anything far deeper is not a design, and
 // refusing it before parsing keeps a hostile file from building a huge tree.
-constexpr int kMaxNesting = 32;
+constexpr std::size_t kMaxNesting = 32;
 
-OrderedJson ItemJson(const GumpItem& item, const KindFields& kind) {
-  OrderedJson out;
-  out["type"] = kind.name;
-  out["x"] = item.x;
-  out["y"] = item.y;
-  out["width"] = item.width;
-  out["height"] = item.height;
+// One object on one line, keys in the order they are given.
+class InlineObject {
+ public:
+  explicit InlineObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~InlineObject() { out_ += '}'; }
+  InlineObject(const InlineObject&) = delete;
+  InlineObject& operator=(const InlineObject&) = delete;
+
+  void Number(std::string_view key, int64_t value) {
+    Key(key);
+    out_ += std::to_string(value);
+  }
+  void Flag(std::string_view key, bool value) {
+    Key(key);
+    out_ += value ? "true" : "false";
+  }
+  // `text` in Windows-1252, as the document holds it.
+  void Text(std::string_view key, std::string_view text) {
+    Key(key);
+    out_ +=
+        Json(DecodeWindows1252ToUtf8(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+
+ private:
+  void Key(std::string_view key) {
+    out_ += first_ ? "\"" : ", \"";
+    first_ = false;
+    out_ += key;
+    out_ += "\": ";
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+void WriteItem(std::string& out, const GumpItem& item, const KindFields& kind) {
+  InlineObject object(out);
+  object.Text("type", kind.name);
+  object.Number("x", item.x);
+  object.Number("y", item.y);
+  object.Number("width", item.width);
+  object.Number("height", item.height);
   if (kind.image) {
-    out["imageId"] = item.imageId;
+    object.Number("imageId", item.imageId);
   }
   if (kind.down) {
-    out["downImageId"] = item.downImageId;
+    object.Number("downImageId", item.downImageId);
   }
   if (kind.text) {
-    out["hue"] = item.param;
-    out["text"] = DecodeWindows1252ToUtf8(item.text);
+    object.Number("hue", item.param);
+    object.Text("text", item.text);
   }
   if (kind.button) {
-    out["code"] = item.param;
-    out["name"] = DecodeWindows1252ToUtf8(item.name);
-    out["closesGump"] = item.closesGump != 0;
+    object.Number("code", item.param);
+    object.Text("name", item.name);
+    object.Flag("closesGump", item.closesGump != 0);
   }
   if (kind.pageLink) {
-    out["page"] = item.param;
+    object.Number("page", item.param);
   }
-  return out;
 }
 
 // A value on one line with a space after each colon and comma. Texts stay
@@ -171,51 +206,73 @@ const Json& Member(const Json& object, std::string_view key, const Spot& spot) {
 }
 
 // `what` names the value in a problem: a quoted key or a list entry.
-int64_t WholeValue(const Json& value, const std::string& what, int64_t lowest, int64_t highest,
-                   const Spot& spot) {
-  const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
+// The number when it is whole and in range; nothing otherwise.
+std::optional<int64_t> InRange(const Json& value, int64_t lowest, int64_t highest) {
   if (value.is_number_unsigned()) {
-    const auto number = value.get<uint64_t>();
     // nlohmann keeps every non-negative number unsigned, so the lower bound
     // matters here too.
+    const auto number = value.get<uint64_t>();
     if (highest < 0 || number > static_cast<uint64_t>(highest) ||
         (lowest > 0 && number < static_cast<uint64_t>(lowest))) {
-      Fail(spot, what + " must be " + range + ", not " + std::to_string(number));
+      return std::nullopt;
     }
     return static_cast<int64_t>(number);
   }
   if (value.is_number_integer()) {
     const auto number = value.get<int64_t>();
     if (number < lowest || number > highest) {
-      Fail(spot, what + " must be " + range + ", not " + std::to_string(number));
+      return std::nullopt;
     }
     return number;
   }
-  Fail(spot, what + " is not a whole number");
+  return std::nullopt;
+}
+
+[[noreturn]] void FailNumber(const Json& value, const std::string& what, int64_t lowest,
+                             int64_t highest, const Spot& spot) {
+  if (!value.is_number_unsigned() && !value.is_number_integer()) {
+    Fail(spot, what + " is not a whole number");
+  }
+  Fail(spot, what + " must be " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                 ", not " + value.dump());
+}
+
+// `what` names the value in a problem: a quoted key or a list entry.
+int64_t WholeValue(const Json& value, const std::string& what, int64_t lowest, int64_t highest,
+                   const Spot& spot) {
+  if (const std::optional<int64_t> number = InRange(value, lowest, highest)) {
+    return *number;
+  }
+  FailNumber(value, what, lowest, highest, spot);
 }
 
 int64_t WholeNumber(const Json& object, std::string_view key, int64_t lowest, int64_t highest,
                     const Spot& spot) {
-  return WholeValue(Member(object, key, spot), Quoted(key), lowest, highest,
-                    AtKey(object, key, spot));
+  const Json& value = Member(object, key, spot);
+  if (const std::optional<int64_t> number = InRange(value, lowest, highest)) {
+    return *number;
+  }
+  FailNumber(value, Quoted(key), lowest, highest, AtKey(object, key, spot));
 }
 
+constexpr int64_t kInt32Lowest = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Highest = std::numeric_limits<int32_t>::max();
+constexpr int64_t kUInt32Highest = std::numeric_limits<uint32_t>::max();
+
 int32_t Int32Value(const Json& value, const std::string& what, const Spot& spot) {
-  return static_cast<int32_t>(WholeValue(value, what, std::numeric_limits<int32_t>::min(),
-                                         std::numeric_limits<int32_t>::max(), spot));
+  return static_cast<int32_t>(WholeValue(value, what, kInt32Lowest, kInt32Highest, spot));
 }
 
 int32_t Int32(const Json& object, std::string_view key, const Spot& spot) {
-  return Int32Value(Member(object, key, spot), Quoted(key), AtKey(object, key, spot));
+  return static_cast<int32_t>(WholeNumber(object, key, kInt32Lowest, kInt32Highest, spot));
 }
 
 uint32_t UInt32Value(const Json& value, const std::string& what, const Spot& spot) {
-  return static_cast<uint32_t>(
-      WholeValue(value, what, 0, std::numeric_limits<uint32_t>::max(), spot));
+  return static_cast<uint32_t>(WholeValue(value, what, 0, kUInt32Highest, spot));
 }
 
 uint32_t UInt32(const Json& object, std::string_view key, const Spot& spot) {
-  return UInt32Value(Member(object, key, spot), Quoted(key), AtKey(object, key, spot));
+  return static_cast<uint32_t>(WholeNumber(object, key, 0, kUInt32Highest, spot));
 }
 
 bool Flag(const Json& object, std::string_view key, const Spot& spot) {
@@ -393,34 +450,6 @@ int LineOfByte(std::string_view text, std::size_t byte) {
                  std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
-// The line where nesting first goes past kMaxNesting, or 0 when it never does.
-int LineTooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting) {
-        return LineOfByte(text, i);
-      }
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return 0;
-}
-
 // Hands the text to nlohmann's parser byte by byte and tells `read` how far
 // it has got, so the parse callback knows the line it stands on.
 class CountingIterator {
@@ -473,41 +502,109 @@ class LineCounter {
   int line_ = 1;
 };
 
-// Parses the text, noting in each object the lines of its opening brace and
-// of its keys (see LineOf). Throws nlohmann's exceptions.
-Json ParseWithLines(std::string_view text) {
-  const char* read = text.data();
-  LineCounter lines(text);
-  const auto lineOfLastByte = [&] {
-    const auto consumed = static_cast<std::size_t>(read - text.data());
-    return lines.LineAt(consumed == 0 ? 0 : consumed - 1);
-  };
-  std::vector<Json> open;
-  const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        open.push_back(Json::object({{std::string(kOpenKey), lineOfLastByte()}}));
-        break;
-      case Json::parse_event_t::key:
-        if (!open.empty() && parsed.is_string()) {
-          open.back()[parsed.get_ref<const std::string&>()] = lineOfLastByte();
-        }
-        break;
-      case Json::parse_event_t::object_end:
-        if (!open.empty()) {
-          parsed[std::string(kLinesKey)] = std::move(open.back());
-          open.pop_back();
-        }
-        break;
-      default:
-        break;
+// Builds the tree as nlohmann's own parser would, and notes in each object
+// the lines of its opening brace and of its keys (see LineOf). Stops at the
+// first syntax error, or where nesting goes deeper than any design does,
+// which keeps a hostile file from building a huge tree.
+class LinedTreeBuilder {
+ public:
+  LinedTreeBuilder(std::string_view text, const char* const& read)
+      : text_(text), read_(read), lines_(text) {}
+
+  bool null() { return Add(Json(nullptr)) != nullptr; }
+  bool boolean(bool value) { return Add(Json(value)) != nullptr; }
+  bool number_integer(Json::number_integer_t value) { return Add(Json(value)) != nullptr; }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)) != nullptr; }
+  bool number_float(Json::number_float_t value, const std::string&) {
+    return Add(Json(value)) != nullptr;
+  }
+  bool string(std::string& value) { return Add(Json(std::move(value))) != nullptr; }
+  bool binary(Json::binary_t&) { return Add(Json()) != nullptr; }
+
+  bool start_object(std::size_t) {
+    Json* object = Open(Json::object());
+    if (object == nullptr) {
+      return false;
     }
+    keyLines_.push_back(Json::object({{std::string(kOpenKey), LineHere()}}));
     return true;
-  };
-  const CountingIterator first(text.data(), &read);
-  const CountingIterator last(text.data() + text.size(), nullptr);
-  return Json::parse(first, last, callback);
-}
+  }
+  bool key(std::string& name) {
+    keyLines_.back()[name] = LineHere();
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() {
+    (*open_.back())[std::string(kLinesKey)] = std::move(keyLines_.back());
+    keyLines_.pop_back();
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) { return Open(Json::array()) != nullptr; }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& error) {
+    errorByte_ = position;
+    errorMessage_ = error.what();
+    return false;
+  }
+
+  Json& root() { return root_; }
+  bool tooDeep() const { return tooDeep_; }
+  int tooDeepLine() const { return tooDeepLine_; }
+  std::size_t errorByte() const { return errorByte_; }
+  const std::string& errorMessage() const { return errorMessage_; }
+
+ private:
+  // The line of the last byte the parser took.
+  int LineHere() {
+    const auto consumed = static_cast<std::size_t>(read_ - text_.data());
+    return lines_.LineAt(consumed == 0 ? 0 : consumed - 1);
+  }
+
+  // Places a value in the open list or object (or as the root); a pointer to
+  // it stays good while it is open, as nothing else joins its parent then.
+  Json* Add(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    Json& slot = parent[key_];
+    slot = std::move(value);
+    return &slot;
+  }
+
+  Json* Open(Json value) {
+    if (open_.size() >= kMaxNesting) {
+      tooDeep_ = true;
+      tooDeepLine_ = LineHere();
+      return nullptr;
+    }
+    Json* added = Add(std::move(value));
+    open_.push_back(added);
+    return added;
+  }
+
+  std::string_view text_;
+  const char* const& read_;
+  LineCounter lines_;
+  Json root_;
+  std::vector<Json*> open_;
+  std::vector<Json> keyLines_;
+  std::string key_;
+  bool tooDeep_ = false;
+  int tooDeepLine_ = 0;
+  std::size_t errorByte_ = 0;
+  std::string errorMessage_;
+};
 
 // The reason after nlohmann's own "[json.exception...] parse error at ...: ".
 std::string ParseErrorDetail(const std::string& message) {
@@ -548,7 +645,8 @@ std::string FormatDesign(const Document& document, const DesignGuides& guides) {
       // A kind no item takes has nothing a design could bring back.
       if (const KindFields* kind = KindOf(item.type)) {
         out += first ? "\n" : ",\n";
-        out += "      " + Inline(ItemJson(item, *kind));
+        out += "      ";
+        WriteItem(out, item, *kind);
         first = false;
       }
     }
@@ -560,33 +658,33 @@ std::string FormatDesign(const Document& document, const DesignGuides& guides) {
 }
 
 DesignLoad ParseDesign(std::string_view text, const std::string& fileName) {
-  if (const int line = LineTooDeep(text); line != 0) {
-    return Problem(fileName, line, "the file nests lists or objects too deeply to be a design");
-  }
-  Json root;
   try {
-    root = ParseWithLines(text);
-  } catch (const Json::parse_error& error) {
-    const bool atEnd = error.byte >= text.size();
-    const int line = LineOfByte(text, error.byte == 0 ? 0 : error.byte - 1);
-    if (atEnd) {
-      return Problem(fileName, line, "the file ends before the design does (is it cut short?)");
+    const char* read = text.data();
+    LinedTreeBuilder builder(text, read);
+    const CountingIterator first(text.data(), &read);
+    const CountingIterator last(text.data() + text.size(), nullptr);
+    if (!Json::sax_parse(first, last, &builder)) {
+      if (builder.tooDeep()) {
+        return Problem(fileName, builder.tooDeepLine(),
+                       "the file nests lists or objects too deeply to be a design");
+      }
+      const std::size_t byte = builder.errorByte();
+      const int line = LineOfByte(text, byte == 0 ? 0 : byte - 1);
+      if (byte >= text.size()) {
+        return Problem(fileName, line, "the file ends before the design does (is it cut short?)");
+      }
+      return Problem(fileName, line,
+                     "the file is not valid JSON: " + ParseErrorDetail(builder.errorMessage()));
     }
-    return Problem(fileName, line, "the file is not valid JSON: " + ParseErrorDetail(error.what()));
-  } catch (const Json::exception& error) {
-    return Problem(fileName, 0, "the file is not valid JSON: " + ParseErrorDetail(error.what()));
-  } catch (const std::bad_alloc&) {
-    return Problem(fileName, 0, "there is not enough memory to read the file");
-  }
-  try {
     DesignLoad load;
-    load.design = ReadDesign(root);
+    load.design = ReadDesign(builder.root());
     load.problem.file = fileName;
     return load;
   } catch (const BadDesign& bad) {
     return Problem(fileName, bad.line, bad.cause);
   } catch (const Json::exception& error) {
-    return Problem(fileName, 0, ParseErrorDetail(error.what()));
+    return Problem(fileName, 0,
+                   "the file cannot be read as a design: " + ParseErrorDetail(error.what()));
   } catch (const std::bad_alloc&) {
     return Problem(fileName, 0, "there is not enough memory to read the file");
   }
