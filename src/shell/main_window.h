@@ -12,6 +12,7 @@
 
 #include "data/client_data.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "view/view_window.h"
 
 class DialogRunner;
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
 
   ClientData& clientData() { return data_; }
   Document& document() { return document_; }
+  History& history() { return history_; }
   ViewWidget* view() const { return view_; }
 
  signals:
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
   DialogRunner& runner_;
   ClientData data_;
   Document document_;
+  // Every change of the design goes through it; the modified mark follows it.
+  History history_;
   ViewWidget* view_ = nullptr;
   QAction* showBackground_ = nullptr;
   std::array<QAction*, kPageCount> pageActions_{};
