@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,8 +59,7 @@ const KindFields* KindNamed(std::string_view name) {
   return nullptr;
 }
 
-// Our format has five levels; anything far deeper is not a design, and
-// refusing it before parsing keeps a hostile file from building a huge tree.
+// Our format has five levels; anything far deeper is not a design.
 constexpr std::size_t kMaxNesting = 32;
 
 // One object on one line, keys in the order they are given.
@@ -451,7 +449,7 @@ int LineOfByte(std::string_view text, std::size_t byte) {
 }
 
 // Hands the text to nlohmann's parser byte by byte and tells `read` how far
-// it has got, so the parse callback knows the line it stands on.
+// it has got, so the tree builder knows the line it stands on.
 class CountingIterator {
  public:
   using iterator_category = std::forward_iterator_tag;
