@@ -267,7 +267,13 @@ void MainWindow::Nudge(int dx, int dy, bool repeat) {
   // A held key repeats: its repeats belong to the step of its press, as
   // long as no other step came between.
   const bool extend = repeat && nudgeOpen_;
-  if (!extend) {
+  if (extend) {
+    // The open step is taken back in the history only and recorded again
+    // with this repeat in it; the history takes a step back only from the
+    // state the step left.
+    Document scratch = document_;
+    history_.Undo(scratch);
+  } else {
     nudgeBefore_ = document_;
   }
   for (GumpItem& item : page) {
@@ -275,11 +281,6 @@ void MainWindow::Nudge(int dx, int dy, bool repeat) {
       item.x += dx;
       item.y += dy;
     }
-  }
-  if (extend) {
-    Document moved = document_;
-    history_.Undo(document_);
-    document_ = std::move(moved);
   }
   const bool recorded = RecordStep("Move", nudgeBefore_);
   if (!recorded) {
