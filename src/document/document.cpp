@@ -85,6 +85,52 @@ int MoveItem(GumpPage& page, uint32_t index, int64_t target) {
   return static_cast<int>(to - 1);
 }
 
+bool ReplaceItems(GumpPage& page, uint32_t first, uint32_t count, std::span<const GumpItem> items) {
+  const uint32_t size = page.count_;
+  if (first > size || count > size - first || items.size() > kMaxItemsPerPage ||
+      size - count + items.size() > kMaxItemsPerPage) {
+    return false;
+  }
+  const auto added = static_cast<uint32_t>(items.size());
+  const uint32_t newSize = size - count + added;
+  uint32_t newCapacity = page.capacity() == 0 ? kFirstPageSlots : page.capacity();
+  while (newCapacity < newSize) {
+    newCapacity += kPageGrowth;
+  }
+  // Spare slots are given back as removal does, but only when items went.
+  if (added < count && newCapacity >= newSize + 24) {
+    newCapacity = newSize + 8;
+  }
+  // Everything that can fail comes first; the moves after it cannot.
+  std::vector<GumpItem> incoming;
+  std::vector<GumpItem> fresh;
+  try {
+    incoming.assign(items.begin(), items.end());
+    if (newCapacity != page.capacity()) {
+      fresh.resize(newCapacity);
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  auto slots = page.slots_.begin();
+  if (!fresh.empty()) {
+    std::move(slots, slots + first, fresh.begin());
+    std::move(incoming.begin(), incoming.end(), fresh.begin() + first);
+    std::move(slots + first + count, slots + size, fresh.begin() + first + added);
+    page.slots_ = std::move(fresh);
+  } else {
+    if (added > count) {
+      std::move_backward(slots + first + count, slots + size, slots + newSize);
+    } else if (added < count) {
+      std::move(slots + first + count, slots + size, slots + first + added);
+      std::fill(slots + newSize, slots + size, GumpItem{});
+    }
+    std::move(incoming.begin(), incoming.end(), slots + first);
+  }
+  page.count_ = newSize;
+  return true;
+}
+
 uint32_t CountSelected(const GumpPage& page) {
   uint32_t selected = 0;
   for (const GumpItem& item : page) {

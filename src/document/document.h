@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ class GumpPage {
   friend int AppendItem(GumpPage& page, const GumpItem& item);
   friend void RemoveSelectedItems(GumpPage& page);
   friend int MoveItem(GumpPage& page, uint32_t index, int64_t target);
+  friend bool ReplaceItems(GumpPage& page, uint32_t first, uint32_t count,
+                           std::span<const GumpItem> items);
   template <typename Keep>
   friend bool Reallocate(GumpPage& page, uint32_t newCapacity, Keep keep);
 
@@ -108,6 +111,12 @@ void InitPage(GumpPage& page);
 int AppendItem(GumpPage& page, const GumpItem& item);
 void RemoveSelectedItems(GumpPage& page);
 int MoveItem(GumpPage& page, uint32_t index, int64_t target);
+// Replaces the `count` items from index `first` by copies of `items`, keeping
+// the order of the rest; the slots grow in the same steps as AppendItem's and
+// give back spare ones as RemoveSelectedItems does. False, with the page as it
+// was, when the run is not on the page, the page would hold more than
+// kMaxItemsPerPage items, or the memory cannot be had.
+bool ReplaceItems(GumpPage& page, uint32_t first, uint32_t count, std::span<const GumpItem> items);
 
 uint32_t CountSelected(const GumpPage& page);
 void ClearSelection(GumpPage& page);

@@ -148,6 +148,102 @@ TEST(GumpPageLayers, MoveItemTargets) {
   }
 }
 
+TEST(GumpPageReplace, ReplacesARunKeepingTheRest) {
+  struct Case {
+    const char* what;
+    uint32_t size;  // the page holds tags 0 .. size - 1 in a fresh page's slots
+    uint32_t first;
+    uint32_t count;
+    std::vector<int32_t> incoming;
+    std::vector<int32_t> expectedOrder;
+    uint32_t expectedCapacity;
+  };
+  const Case cases[] = {
+      {"same length in the middle", 5, 1, 2, {90, 91}, {0, 90, 91, 3, 4}, 8},
+      {"fewer in the middle", 5, 1, 3, {90}, {0, 90, 4}, 8},
+      {"more in the middle", 5, 2, 1, {90, 91, 92}, {0, 1, 90, 91, 92, 3, 4}, 8},
+      {"insertion at the top", 3, 3, 0, {90}, {0, 1, 2, 90}, 8},
+      {"insertion at the bottom", 3, 0, 0, {90}, {90, 0, 1, 2}, 8},
+      {"removal of everything", 4, 0, 4, {}, {}, 8},
+      {"growth past the first slots", 7, 7, 0, {90, 91}, {0, 1, 2, 3, 4, 5, 6, 90, 91}, 24},
+      {"growth by more than one step", 7, 0, 0, std::vector<int32_t>(20, 9),
+       [] {
+         std::vector<int32_t> order(20, 9);
+         for (int32_t i = 0; i < 7; ++i) {
+           order.push_back(i);
+         }
+         return order;
+       }(),
+       40},
+      {"shrinks when 24 or more slots fall spare", 30, 2, 26, {}, {0, 1, 28, 29}, 12},
+      {"keeps its slots with fewer spare",
+       30,
+       2,
+       1,
+       {},
+       [] {
+         std::vector<int32_t> order{0, 1};
+         for (int32_t i = 3; i < 30; ++i) {
+           order.push_back(i);
+         }
+         return order;
+       }(),
+       40},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> tags;
+    for (uint32_t i = 0; i < c.size; ++i) {
+      tags.push_back(static_cast<int32_t>(i));
+    }
+    GumpPage page = PageOf(tags);
+    page[0].selected = 1;
+    std::vector<GumpItem> incoming;
+    for (int32_t tag : c.incoming) {
+      incoming.push_back(Item(ItemText).At(tag, 0).Text(std::string(40, 'x')));
+    }
+    ASSERT_TRUE(ReplaceItems(page, c.first, c.count, incoming)) << c.what;
+    EXPECT_EQ(Tags(page), c.expectedOrder) << c.what;
+    EXPECT_EQ(page.capacity(), c.expectedCapacity) << c.what;
+    for (uint32_t i = page.size(); i < page.capacity(); ++i) {
+      EXPECT_EQ(page.storage()[i], GumpItem{}) << c.what << ": spare slot " << i;
+    }
+    if (c.first > 0) {
+      EXPECT_EQ(page[0].selected, 1) << c.what << ": items kept keep their fields";
+    }
+    for (uint32_t i = 0; i < c.incoming.size(); ++i) {
+      EXPECT_EQ(page[c.first + i], incoming[i]) << c.what;
+    }
+  }
+}
+
+TEST(GumpPageReplace, RefusesRunsOffThePageAndPagesOverTheLimit) {
+  GumpPage page = PageOf({0, 1, 2});
+  const std::vector<GumpItem> one{Tagged(9)};
+  EXPECT_FALSE(ReplaceItems(page, 4, 0, one)) << "starts past the end";
+  EXPECT_FALSE(ReplaceItems(page, 2, 2, one)) << "runs past the end";
+  EXPECT_EQ(Tags(page), (std::vector<int32_t>{0, 1, 2}));
+
+  GumpPage full;
+  InitPage(full);
+  for (uint32_t i = 0; i < kMaxItemsPerPage; ++i) {
+    ASSERT_GE(AppendItem(full, Tagged(1)), 0);
+  }
+  const uint32_t capacity = full.capacity();
+  EXPECT_FALSE(ReplaceItems(full, 0, 0, one));
+  EXPECT_EQ(full.size(), kMaxItemsPerPage);
+  EXPECT_EQ(full.capacity(), capacity);
+  EXPECT_TRUE(ReplaceItems(full, 5, 1, one)) << "a same-size replacement fits";
+  EXPECT_EQ(full[5].x, 9);
+}
+
+TEST(GumpPageReplace, GivesAPageWithoutSlotsItsFirstOnes) {
+  GumpPage page;
+  const std::vector<GumpItem> one{Tagged(9)};
+  ASSERT_TRUE(ReplaceItems(page, 0, 0, one));
+  EXPECT_EQ(page.capacity(), kFirstPageSlots);
+  EXPECT_EQ(Tags(page), (std::vector<int32_t>{9}));
+}
+
 TEST(GumpPageSelection, Queries) {
   GumpPage page = PageOf({0, 1, 2, 3, 4});
   EXPECT_EQ(CountSelected(page), 0U);
