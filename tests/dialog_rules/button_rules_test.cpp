@@ -51,66 +51,6 @@ class ButtonRules : public ::testing::Test {
   std::unique_ptr<ClientData> data;
 };
 
-TEST_F(ButtonRules, DefaultIdentifierInAnEmptyDocument) {
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15),
-            (ButtonIdentifier{"ID_BUTTON", 1}));
-}
-
-TEST_F(ButtonRules, DefaultIdentifierTakesTheFirstFreeSuffixAndTheNextCode) {
-  Add(1, PushButton("ID_BUTTON", 4));
-  Add(5, PushButton("ID_BUTTON1", 2));
-  Add(9, PageButton(9));  // a page, not a code
-  Add(0, PushButton("ID_BUTTON3", 0));
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15),
-            (ButtonIdentifier{"ID_BUTTON2", 5}));
-}
-
-TEST_F(ButtonRules, DefaultCodeComparesCodesUnsigned) {
-  Add(1, PushButton("A", 7));
-  Add(2, PushButton("B", -2));  // 4294967294
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ID_BUTTON", 15).code, 4294967295U);
-}
-
-TEST_F(ButtonRules, DefaultNameIsEmptyWhenTooLong) {
-  Add(1, PushButton("ABCDEFGHIJKLMNO", 3));
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ABCDEFGHIJKLMNO", 15),
-            (ButtonIdentifier{"", 4}));
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, "ABCDEFGHIJKLMNO", 16),
-            (ButtonIdentifier{"ABCDEFGHIJKLMNO1", 4}));
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, std::string(31, 'X'), 40),
-            (ButtonIdentifier{"", kNoButtonCode}));
-  EXPECT_EQ(MakeDefaultButtonIdentifier(document, std::string(30, 'X'), 40).name,
-            std::string(30, 'X'));
-}
-
-TEST_F(ButtonRules, NamesOfButtonsOnAnyPageAreTakenButNotTheHeldOne) {
-  const GumpItem edited = PushButton("ID_OK", 1);
-  Add(0, edited);
-  Add(9, PushButton("ID_CANCEL", 2));
-  EXPECT_TRUE(ButtonNameTaken(document, "ID_OK"));
-  EXPECT_TRUE(ButtonNameTaken(document, "ID_CANCEL"));
-  EXPECT_FALSE(ButtonNameTaken(document, "id_ok"));
-  EXPECT_FALSE(ButtonNameTaken(document, "ID_OTHER"));
-
-  Hold(edited);
-  EXPECT_FALSE(ButtonNameTaken(document, "ID_OK"));
-  EXPECT_TRUE(ButtonNameTaken(document, "ID_CANCEL"));
-}
-
-TEST_F(ButtonRules, CodesOfPushButtonsAreTakenButNotTheHeldOneNorPages) {
-  const GumpItem edited = PushButton("ID_OK", 7);
-  Add(2, edited);
-  Add(9, PushButton("ID_CANCEL", 0));
-  Add(3, PageButton(4));
-  EXPECT_TRUE(ButtonCodeTaken(document, 7));
-  EXPECT_FALSE(ButtonCodeTaken(document, 4));
-  EXPECT_FALSE(ButtonCodeTaken(document, 0));  // a new button holds code 0
-
-  Hold(edited);
-  EXPECT_FALSE(ButtonCodeTaken(document, 7));
-  EXPECT_TRUE(ButtonCodeTaken(document, 0));
-}
-
 TEST_F(ButtonRules, OkReportsTheFirstFailedCheckInOrder) {
   Add(4, PushButton("ID_TAKEN", 9));
   const std::string kSixteen = "ID_SIXTEEN_CHARS";

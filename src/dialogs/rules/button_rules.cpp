@@ -1,83 +1,15 @@
 #include "dialogs/rules/button_rules.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "dialogs/rules/field_rules.h"
 #include "dialogs/rules/image_id_rules.h"
 
 namespace {
-
-template <typename Visit>
-void ForEachItem(const Document& document, Visit visit) {
-  for (const GumpPage& page : document.pages) {
-    for (const GumpItem& item : page) {
-      visit(item);
-    }
-  }
-}
-
-bool IsHeldName(const Document& document, std::string_view name) {
-  return !document.editButtonName.empty() && document.editButtonName == name;
-}
 
 DialogMessage ButtonMessage(const char* text) {
   return DialogMessage{text, kButtonDialogTitle};
 }
 
 }  // namespace
-
-bool ButtonNameTaken(const Document& document, std::string_view name) {
-  if (IsHeldName(document, name)) {
-    return false;
-  }
-  bool taken = false;
-  ForEachItem(document, [&](const GumpItem& item) { taken = taken || item.name == name; });
-  return taken;
-}
-
-bool ButtonCodeTaken(const Document& document, uint32_t code) {
-  if (code == static_cast<uint32_t>(document.editButtonCode)) {
-    return false;
-  }
-  bool taken = false;
-  ForEachItem(document, [&](const GumpItem& item) {
-    taken = taken || (item.type == ItemPushButton && static_cast<uint32_t>(item.param) == code);
-  });
-  return taken;
-}
-
-ButtonIdentifier MakeDefaultButtonIdentifier(const Document& document, std::string_view baseName,
-                                             std::size_t maxLength) {
-  if (baseName.size() > kMaxButtonBaseNameLength) {
-    return {"", kNoButtonCode};
-  }
-  // One scan for all candidates: a document with thousands of numbered
-  // buttons would otherwise be scanned once per candidate.
-  std::unordered_set<std::string_view> names;
-  // Starting from 0 also gives code 1 when there is no push button.
-  uint32_t largestCode = 0;
-  ForEachItem(document, [&](const GumpItem& item) {
-    names.insert(item.name);
-    if (item.type == ItemPushButton) {
-      largestCode = std::max(largestCode, static_cast<uint32_t>(item.param));
-    }
-  });
-  const auto taken = [&](const std::string& candidate) {
-    return !IsHeldName(document, candidate) && names.count(candidate) != 0;
-  };
-
-  std::string candidate(baseName);
-  for (uint64_t suffix = 1; taken(candidate); ++suffix) {
-    candidate = std::string(baseName) + std::to_string(suffix);
-  }
-  ButtonIdentifier identifier;
-  if (candidate.size() <= maxLength) {
-    identifier.name = candidate;
-  }
-  identifier.code = largestCode + 1;
-  return identifier;
-}
 
 ButtonControlsEnabled ButtonControlsFor(ButtonKind kind) {
   return kind == ButtonKind::Push ? ButtonControlsEnabled{true, false}

@@ -8,40 +8,11 @@
 
 #include "data/client_data.h"
 #include "dialogs/rules/dialog_message.h"
+#include "document/button_identifiers.h"
 #include "document/document.h"
 
-// Button identifiers and the Button dialog. A push button's identifier is its
-// `name` and its code `param`; both must be unique among the push buttons of
-// all ten pages. The identifier the edited button held when its dialog
-// opened (`editButtonName`, `editButtonCode`) never counts as taken.
-
-// True when an item on any page, other than the edited button, uses the
-// name. Items of every kind are compared.
-bool ButtonNameTaken(const Document& document, std::string_view name);
-
-// True when a push button on any page, other than the edited one, uses the
-// code. Page buttons' pages are not codes. For a new button the held code
-// is 0, so 0 is never taken for it.
-bool ButtonCodeTaken(const Document& document, uint32_t code);
-
-struct ButtonIdentifier {
-  std::string name;
-  uint32_t code = 0;
-
-  bool operator==(const ButtonIdentifier&) const = default;
-};
-
-inline constexpr const char* kDefaultButtonBaseName = "ID_BUTTON";
-inline constexpr std::size_t kMaxButtonBaseNameLength = 30;
-// The code given, with an empty name, for a base name that is too long.
-inline constexpr uint32_t kNoButtonCode = 0xFFFFFFFF;
-
-// A free identifier to offer: the base name, or the first free of base1,
-// base2, ... ; empty when that is longer than `maxLength`. The code is one
-// more than the largest code of the push buttons (compared unsigned), or 1
-// when there are none.
-ButtonIdentifier MakeDefaultButtonIdentifier(const Document& document, std::string_view baseName,
-                                             std::size_t maxLength);
+// The Button dialog: a push button with its identifier (name and code,
+// document/button_identifiers.h) or a page button.
 
 enum class ButtonKind { Push, Page };
 
