@@ -14,6 +14,7 @@
 #include "shell_fixture.h"
 #include "support/item_builders.h"
 #include "test_registry.h"
+#include "view/guides.h"
 
 namespace {
 
@@ -132,6 +133,16 @@ class EditTest : public QObject {
       QTest::mouseMove(&view, handle + QPoint(30, 0));
       QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, handle + QPoint(30, 0));
     }) << "Resize";
+    QTest::newRow("guide drag carrying an item") << Change([](Designer& designer) {
+      ViewWidget& view = designer.view();
+      view.state().vGuides = {100};  // on item 0's left edge
+      RebuildGuideTables(view.state());
+      const QPoint marker(Designer::Client(100, 0).x(), 8);
+      QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, marker);
+      QTest::mouseMove(&view, marker + QPoint(15, 0));
+      QTest::mouseMove(&view, marker + QPoint(30, 0));
+      QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, marker + QPoint(30, 0));
+    }) << "Move Guide";
   }
 
   void everyChangeIsOneStepThatUndoesAndRedoes() {
