@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "dialogs/dialog_runner.h"
-#include "dialogs/rules/text_encoding.h"
+#include "document/text_encoding.h"
 
 const DialogTemplate* FindTemplateOrReport(DialogRunner& runner, QWidget* owner, int templateId) {
   const DialogTemplate* found = FindDialogTemplate(templateId);

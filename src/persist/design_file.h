@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ struct DesignLoad {
 };
 
 inline constexpr std::string_view kDesignFileExtension = ".mgump";
+inline constexpr std::string_view kDesignFormatName = "morvane-design";
+// Raised only when older readers could not safely ignore what changed.
+inline constexpr uint32_t kDesignFormatVersion = 1;
+// No design comes near this; a bigger file is refused before it is read.
+inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} * 1024 * 1024;
+// Guide lines per ruler that a design file may carry.
+inline constexpr std::size_t kMaxDesignGuides = 255;
 
 // The design file's text (UTF-8 JSON). Item texts are held as Windows-1252
 // bytes in the document and written as UTF-8.

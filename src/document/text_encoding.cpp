@@ -1,4 +1,4 @@
-#include "dialogs/rules/text_encoding.h"
+#include "document/text_encoding.h"
 
 #include <array>
 
