@@ -1,20 +1,21 @@
 #include "resources/menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
 
 namespace {
 
-MenuEntry Cmd(const char* caption, int id) {
-  return {MenuEntry::Command, caption, id, {}};
+MenuEntry Cmd(const char* caption, int id, std::vector<std::string> shortcuts = {}) {
+  return {MenuEntry::Command, caption, id, {}, std::move(shortcuts)};
 }
 MenuEntry Separator() {
-  return {MenuEntry::Separator, {}, 0, {}};
+  return {MenuEntry::Separator, {}, 0, {}, {}};
 }
 MenuEntry Popup(const char* caption, std::vector<MenuEntry> entries) {
-  return {MenuEntry::Popup, caption, 0, std::move(entries)};
+  return {MenuEntry::Popup, caption, 0, std::move(entries), {}};
 }
 
 MenuTemplate MakeMainMenu() {
@@ -22,15 +23,27 @@ MenuTemplate MakeMainMenu() {
                                   Cmd("Page &0 (background)", kCmdPage0)};
   for (int page = 1; page <= 9; ++page) {
     const std::string caption = "Page &" + std::to_string(page);
-    pages.push_back({MenuEntry::Command, caption, kCmdPage0 + page, {}});
+    pages.push_back({MenuEntry::Command, caption, kCmdPage0 + page, {}, {}});
+  }
+  for (int page = 0; page <= 9; ++page) {
+    pages[static_cast<std::size_t>(page) + 2].shortcuts = {"Ctrl+" + std::to_string(page)};
   }
   return {
       kMainMenuResource,
       {
-          Popup("&File", {Cmd("&New", kCmdNew), Cmd("&Load", kCmdLoad), Cmd("&Save", kCmdSave),
-                          Cmd("Save &As", kCmdSaveAs), Separator(), Popup(kRecentFilesCaption, {}),
-                          Separator(), Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}),
-                          Separator(), Cmd("E&xit", kCmdExit)}),
+          Popup("&File",
+                {Cmd("&New", kCmdNew, {"Ctrl+N"}), Cmd("&Load", kCmdLoad, {"Ctrl+O"}),
+                 Cmd("&Save", kCmdSave, {"Ctrl+S"}), Cmd("Save &As", kCmdSaveAs, {"Ctrl+Shift+S"}),
+                 Separator(), Popup(kRecentFilesCaption, {}), Separator(),
+                 Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}), Separator(),
+                 Cmd("E&xit", kCmdExit)}),
+          Popup("&Edit",
+                {Cmd("&Undo", kCmdUndo, {"Ctrl+Z"}),
+                 Cmd("&Redo", kCmdRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}), Separator(),
+                 Cmd("Cu&t", kCmdCut, {"Ctrl+X"}), Cmd("&Copy", kCmdCopy, {"Ctrl+C"}),
+                 Cmd("&Paste", kCmdPaste, {"Ctrl+V"}), Cmd("Dupl&icate", kCmdDuplicate, {"Ctrl+D"}),
+                 Cmd("&Delete", kCmdDelete, {"Del"}), Separator(),
+                 Cmd("Select &All", kCmdSelectAll, {"Ctrl+A"})}),
           Popup("&Insert",
                 {Cmd("&Text", kCmdInsertText), Cmd("&Gump Image", kCmdInsertGumpImage),
                  Cmd("Ti&le Image", kCmdInsertTileImage),
@@ -48,7 +61,9 @@ MenuTemplate MakeItemMenu() {
       {Popup("", {Cmd("One layer &up", kCmdLayerUp), Cmd("One layer &down", kCmdLayerDown),
                   Cmd("Move to &topmost layer", kCmdLayerTop),
                   Cmd("Move to &bottommost layer", kCmdLayerBottom), Separator(),
-                  Cmd("&Remove", kCmdRemove), Separator(), Cmd("&Properties", kCmdProperties)})}};
+                  Cmd("Cu&t", kCmdCut, {"Ctrl+X"}), Cmd("&Copy", kCmdCopy, {"Ctrl+C"}),
+                  Cmd("Dupl&icate", kCmdDuplicate, {"Ctrl+D"}), Cmd("&Remove", kCmdRemove, {"Del"}),
+                  Separator(), Cmd("&Properties", kCmdProperties)})}};
 }
 
 }  // namespace
@@ -70,6 +85,14 @@ void FillMenu(QMenu& menu, const MenuEntry& popup) {
         QAction* action = menu.addAction(QString::fromStdString(entry.caption));
         action->setObjectName(QString::number(entry.id));
         action->setData(entry.id);
+        if (!entry.shortcuts.empty()) {
+          QList<QKeySequence> keys;
+          for (const std::string& text : entry.shortcuts) {
+            keys.append(QKeySequence(QString::fromStdString(text), QKeySequence::PortableText));
+          }
+          action->setShortcuts(keys);
+          action->setShortcutContext(Qt::WindowShortcut);
+        }
         break;
       }
       case MenuEntry::Separator:

@@ -31,6 +31,15 @@ enum CommandId : int {
   kCmdExportIni = 40037,
   kCmdInsertButton = 40038,
   kCmdAbout = 40040,
+  // The Edit menu's commands, in a range the old resources never used.
+  kCmdUndo = 40100,
+  kCmdRedo = 40101,
+  kCmdCut = 40102,
+  kCmdCopy = 40103,
+  kCmdPaste = 40104,
+  kCmdDuplicate = 40105,
+  kCmdDelete = 40106,
+  kCmdSelectAll = 40107,
   // Design files.
   kCmdNew = 40120,
   kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
@@ -52,6 +61,9 @@ struct MenuEntry {
   std::string caption;             // with its '&' mnemonic
   int id = 0;                      // commands only
   std::vector<MenuEntry> entries;  // popups only
+  // Key sequences in QKeySequence's portable text ("Ctrl+Z"), the first
+  // one shown in the menu; commands only.
+  std::vector<std::string> shortcuts;
 };
 
 // A menu resource: the popups of a menu bar (101), or a single popup whose
@@ -65,7 +77,8 @@ const MenuTemplate& MainMenuTemplate();
 const MenuTemplate& ItemMenuTemplate();
 
 // Builders: every command becomes a QAction whose objectName is its id as
-// decimal text and whose data() is the id.
+// decimal text and whose data() is the id. Its shortcuts act only while its
+// window has the keyboard, so a dialog's text field keeps its own keys.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
 // The entries of `popup` appended to `menu`, submenus included.
 void FillMenu(QMenu& menu, const MenuEntry& popup);

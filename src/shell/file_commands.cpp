@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,12 +58,6 @@ void SetRecentFiles(const QStringList& files) {
 }  // namespace
 
 void MainWindow::SetUpFileCommands() {
-  Command(kCmdNew)->setShortcut(QKeySequence::New);
-  Command(kCmdLoad)->setShortcut(QKeySequence::Open);
-  Command(kCmdSave)->setShortcut(QKeySequence::Save);
-  // Not every platform has a standard key for Save As.
-  Command(kCmdSaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
     if (menu->title() == QLatin1String(kRecentFilesCaption)) {
       recentMenu_ = menu;
@@ -90,7 +83,7 @@ void MainWindow::UpdateTitle() {
 
 void MainWindow::SavedStateChanged() {
   UpdateTitle();
-  setWindowModified(DesignModified());
+  UpdateModifiedMark();
   if (!DesignModified()) {
     recovery_.Remove();
   }

@@ -39,6 +39,35 @@ ViewRequest Request(ViewMessage message, GumpPage* page = nullptr, uint32_t valu
   return request;
 }
 
+// Step names, as the Edit menu shows them after "Undo " and "Redo ".
+std::string InsertStepName(ItemType type) {
+  switch (type) {
+    case ItemText:
+      return "Insert Text";
+    case ItemGumpPic:
+      return "Insert Gump Image";
+    case ItemTilePic:
+      return "Insert Tile Image";
+    case ItemResizePic:
+      return "Insert Resize Image";
+    default:
+      return "Insert Button";
+  }
+}
+
+std::string LayerStepName(int command) {
+  switch (command) {
+    case kCmdLayerUp:
+      return "One Layer Up";
+    case kCmdLayerDown:
+      return "One Layer Down";
+    case kCmdLayerTop:
+      return "Move to Topmost Layer";
+    default:
+      return "Move to Bottommost Layer";
+  }
+}
+
 }  // namespace
 
 ViewWidget* MakeViewWidget(ClientData& data, QWidget* parent) {
@@ -75,6 +104,7 @@ MainWindow::MainWindow(DialogRunner& runner)
 
   cacheTimer_.setInterval(125);
   connect(&cacheTimer_, &QTimer::timeout, this, [this] { AgeImageCaches(data_); });
+  UpdateModifiedMark();
   SetUpFileCommands();
 }
 
@@ -97,6 +127,8 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
   }
   setCentralWidget(view_);
   connect(view_, &ViewWidget::Notified, this, &MainWindow::OnViewNotification);
+  connect(view_, &ViewWidget::LeftPressStarting, this, &MainWindow::OnLeftPressStarting);
+  connect(view_, &ViewWidget::LeftDragEnded, this, &MainWindow::OnLeftDragEnded);
   Send(Request(GVM_SETMODE, nullptr, 1));
 
   AppendSampleItems(
@@ -128,7 +160,7 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::RunCommand(int id) {
-  if (view_ == nullptr) {
+  if (view_ == nullptr || RunEditCommand(id)) {
     return;
   }
   switch (id) {
@@ -182,9 +214,12 @@ void MainWindow::RunCommand(int id) {
     case kCmdShowBackground:
       ToggleBackground();
       break;
-    case kCmdBackgroundColour:
+    case kCmdBackgroundColour: {
+      const Document before = document_;
       ChooseBackgroundColour(this, document_, view_->state(), runner_);
+      RecordStep("Background Color", before);
       break;
+    }
     case kCmdAbout:
       ShowAbout();
       break;
@@ -210,7 +245,9 @@ void MainWindow::InsertItem(ItemType type) {
   }
   // A page already holding as many items as the hit map can tell apart
   // takes no more; the dialog has closed and nothing is said.
+  const Document before = document_;
   AppendItem(document_.currentPage(), document_.editItem);
+  RecordStep(InsertStepName(type), before);
   Refresh();
 }
 
@@ -234,7 +271,9 @@ void MainWindow::EditSelectedItem() {
   if (RunEditItemDialog() != kItemDialogOk) {
     return;
   }
+  const Document before = document_;
   page[static_cast<uint32_t>(index)] = document_.editItem;
+  RecordStep("Properties", before);
   Refresh();
 }
 
@@ -261,7 +300,9 @@ void MainWindow::SwitchPage(int number) {
 }
 
 void MainWindow::ToggleBackground() {
+  const Document before = document_;
   document_.showBackground = document_.showBackground != 0 ? 0 : 1;
+  RecordStep("Show Background", before);
   UpdatePageMenu();
   Send(Request(GVM_SETBACKGROUND, document_.showBackground != 0 ? &document_.pages[0] : nullptr));
 }
@@ -287,13 +328,14 @@ void MainWindow::MoveSelectedItem(int command) {
       target = 0;
       break;
   }
+  const Document before = document_;
   MoveItem(page, static_cast<uint32_t>(index), target);
+  RecordStep(LayerStepName(command), before);
   Refresh();
 }
 
 void MainWindow::RemoveSelected() {
-  RemoveSelectedItems(document_.currentPage());
-  Refresh();
+  DeleteSelection("Remove");
 }
 
 void MainWindow::OnViewNotification(ViewWidget* from, uint32_t message, uint32_t lParam) {

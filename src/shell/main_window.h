@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QMetaObject>
@@ -54,6 +56,9 @@ class MainWindow : public QMainWindow {
   History& history() { return history_; }
   ViewWidget* view() const { return view_; }
 
+  // The window's modified mark and the Edit menu's Undo and Redo entries
+  // follow the history; called after every change of it.
+  void UpdateModifiedMark();
   // Design files (file_commands.cpp).
   // The design's own file; empty while it has none.
   const QString& designFile() const { return designFile_; }
@@ -75,6 +80,7 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int64_t Send(const ViewRequest& request);
@@ -96,6 +102,25 @@ class MainWindow : public QMainWindow {
   void WatchScreen(QScreen* screen);
   void DisplayChanged();
 
+  // Edit menu, clipboard and keyboard (edit_commands.cpp).
+  bool RunEditCommand(int id);
+  // Records the change from `before` to the document as one step.
+  bool RecordStep(const std::string& name, const Document& before);
+  void UndoStep();
+  void RedoStep();
+  // Shows the document again after the history replaced parts of it.
+  void ShowDocument();
+  void CopySelection();
+  void CutSelection();
+  void Paste();
+  void Duplicate();
+  void PasteItems(const std::vector<GumpItem>& items, const std::string& stepName);
+  void DeleteSelection(const std::string& stepName);
+  void SelectAll();
+  void ClearPageSelection();
+  void Nudge(int dx, int dy, bool repeat);
+  void OnLeftPressStarting();
+  void OnLeftDragEnded(DragState drag);
   // Design files (file_commands.cpp).
   void SetUpFileCommands();
   void NewDesign();
@@ -130,6 +155,12 @@ class MainWindow : public QMainWindow {
   QMetaObject::Connection screenChanged_;
   QMetaObject::Connection screenGeometry_;
   QMetaObject::Connection screenDpi_;
+  // The design at the press of the left button, for the step its drag makes.
+  Document dragBefore_;
+  // The design before the held arrow key's first press: its repeats extend
+  // that one step while it is the last one.
+  Document nudgeBefore_;
+  bool nudgeOpen_ = false;
 
   // Design files.
   QString designFile_;

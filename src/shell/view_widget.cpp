@@ -153,6 +153,9 @@ void ViewWidget::resizeEvent(QResizeEvent*) {
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) {
+    if (!LeftDragInProgress(state_)) {
+      emit LeftPressStarting();
+    }
     ViewLeftButtonDown(state_, point.x(), point.y(), Shift(event));
   } else if (event->button() == Qt::RightButton) {
     ViewRightButton(state_, true, point.x(), point.y());
@@ -167,7 +170,12 @@ void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) {
+    const DragState drag = state_.dragState;
+    const bool dragging = LeftDragInProgress(state_);
     ViewLeftButtonUp(state_, point.x(), point.y(), Shift(event));
+    if (dragging) {
+      emit LeftDragEnded(drag);
+    }
   } else if (event->button() == Qt::RightButton) {
     ViewRightButton(state_, false, point.x(), point.y());
   }

@@ -44,6 +44,11 @@ class ViewWidget : public QWidget, public ViewHost {
  signals:
   // A right-button report, delivered after the mouse handler that made it.
   void Notified(ViewWidget* view, uint32_t message, uint32_t lParam);
+  // Sent at once, around the view's own handling of the left button: before
+  // a press is handled, and after its release with what the drag was. A
+  // drag edits the page as it goes, so these bound one edit of the design.
+  void LeftPressStarting();
+  void LeftDragEnded(DragState drag);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -88,6 +88,9 @@ class ItemMenuTest : public QObject {
         {kCmdLayerTop, "Move to &topmost layer"},
         {kCmdLayerBottom, "Move to &bottommost layer"},
         {0, ""},
+        {kCmdCut, "Cu&t"},
+        {kCmdCopy, "&Copy"},
+        {kCmdDuplicate, "Dupl&icate"},
         {kCmdRemove, "&Remove"},
         {0, ""},
         {kCmdProperties, "&Properties"},
@@ -102,7 +105,7 @@ class ItemMenuTest : public QObject {
     }
   }
 
-  void oneOfTwoSelectedKeepsBothAndOffersOnlyRemove() {
+  void oneOfTwoSelectedKeepsBothAndOffersOnlyWhatActsOnMany() {
     Designer designer;
     designer.PlaceGumps(kRow);
     Select(designer.page(), {1, 3});
@@ -113,7 +116,9 @@ class ItemMenuTest : public QObject {
     QCOMPARE(designer.runner.menus.size(), std::size_t{1});
     for (const ScriptedRunner::MenuEntry& entry : designer.runner.menus[0].entries) {
       if (entry.id != 0) {
-        QVERIFY2(entry.enabled == (entry.id == kCmdRemove), qPrintable(entry.caption));
+        const bool many = entry.id == kCmdRemove || entry.id == kCmdCut || entry.id == kCmdCopy ||
+                          entry.id == kCmdDuplicate;
+        QVERIFY2(entry.enabled == many, qPrintable(entry.caption));
       }
     }
     // Remove takes every selected item, not only the one under the mouse.

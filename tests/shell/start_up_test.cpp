@@ -26,7 +26,11 @@ void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
       }
       Describe(*action->menu(), path + action->text() + "/", lines);
     } else {
-      lines << path + action->text() + "=" + action->objectName();
+      QString line = path + action->text() + "=" + action->objectName();
+      for (const QKeySequence& key : action->shortcuts()) {
+        line += " " + key.toString(QKeySequence::PortableText);
+      }
+      lines << line;
       if (action->data().toString() != action->objectName()) {
         lines << "data differs from objectName: " + action->text();
       }
@@ -77,16 +81,26 @@ class StartUpTest : public QObject {
       Describe(*top->menu(), top->text() + "/", lines);
     }
     const QStringList expected = {
-        "&File/&New=40120",
-        "&File/&Load=40002",
-        "&File/&Save=40003",
-        "&File/Save &As=40004",
+        "&File/&New=40120 Ctrl+N",
+        "&File/&Load=40002 Ctrl+O",
+        "&File/&Save=40003 Ctrl+S",
+        "&File/Save &As=40004 Ctrl+Shift+S",
         "&File/-",
         "&File/Recent &Files/",
         "&File/-",
         "&File/Export to/.&ini File=40037",
         "&File/-",
         "&File/E&xit=40005",
+        "&Edit/&Undo=40100 Ctrl+Z",
+        "&Edit/&Redo=40101 Ctrl+Shift+Z Ctrl+Y",
+        "&Edit/-",
+        "&Edit/Cu&t=40102 Ctrl+X",
+        "&Edit/&Copy=40103 Ctrl+C",
+        "&Edit/&Paste=40104 Ctrl+V",
+        "&Edit/Dupl&icate=40105 Ctrl+D",
+        "&Edit/&Delete=40106 Del",
+        "&Edit/-",
+        "&Edit/Select &All=40107 Ctrl+A",
         "&Insert/&Text=40013",
         "&Insert/&Gump Image=40022",
         "&Insert/Ti&le Image=40024",
@@ -94,16 +108,16 @@ class StartUpTest : public QObject {
         "&Insert/&Button=40038",
         "&Page/Show &background=40009",
         "&Page/-",
-        "&Page/Page &0 (background)=40025",
-        "&Page/Page &1=40026",
-        "&Page/Page &2=40027",
-        "&Page/Page &3=40028",
-        "&Page/Page &4=40029",
-        "&Page/Page &5=40030",
-        "&Page/Page &6=40031",
-        "&Page/Page &7=40032",
-        "&Page/Page &8=40033",
-        "&Page/Page &9=40034",
+        "&Page/Page &0 (background)=40025 Ctrl+0",
+        "&Page/Page &1=40026 Ctrl+1",
+        "&Page/Page &2=40027 Ctrl+2",
+        "&Page/Page &3=40028 Ctrl+3",
+        "&Page/Page &4=40029 Ctrl+4",
+        "&Page/Page &5=40030 Ctrl+5",
+        "&Page/Page &6=40031 Ctrl+6",
+        "&Page/Page &7=40032 Ctrl+7",
+        "&Page/Page &8=40033 Ctrl+8",
+        "&Page/Page &9=40034 Ctrl+9",
         "&Options/&Background Color=40035",
         "&Help/&About=40040",
     };
