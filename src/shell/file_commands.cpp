@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "dialogs/dialog_runner.h"
+#include "dialogs/rules/text_rules.h"
 #include "persist/script_import.h"
 #include "resources/menus.h"
 #include "shell/export_dialog.h"
@@ -174,9 +175,16 @@ bool MainWindow::OpenFile(const QString& path) {
 // A script is not a design file: it comes into the design as a step that can
 // be undone, and Save asks for a design file's name.
 bool MainWindow::OpenScript(const QString& path) {
+  // A plain text takes the size of its text in the client font, as when it
+  // is placed through its dialog.
   const ScriptImport import = LoadGumpScript(
       FileSystemName(path), [this](uint32_t id) { return IndexedImageSize(data_.gumpIndex, id); },
-      [this](uint32_t id) { return IndexedImageSize(data_.artIndex, id); });
+      [this](uint32_t id) { return IndexedImageSize(data_.artIndex, id); },
+      [this](const std::string& text) {
+        const TextSize measured = MeasureText(data_, text);
+        return ImageSize{static_cast<int32_t>(measured.width),
+                         static_cast<int32_t>(measured.height)};
+      });
   if (!import.design) {
     ShowMessage(runner_, this, QStringLiteral("Error"), DescribeProblem(path, import.problem),
                 QMessageBox::Warning);
@@ -192,6 +200,10 @@ bool MainWindow::OpenScript(const QString& path) {
     QStringList lines;
     for (const std::string& line : import.skippedLines) {
       lines << QString::fromStdString(line);
+    }
+    if (import.skippedLineCount > import.skippedLines.size()) {
+      lines << QStringLiteral("… and %1 more")
+                   .arg(import.skippedLineCount - import.skippedLines.size());
     }
     ShowMessage(runner_, this, QStringLiteral("Load"),
                 QStringLiteral("These lines of %1 were skipped:\n%2")

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "dialogs/rules/text_rules.h"
 #include "document/script_export.h"
 #include "persist/design_file.h"
 #include "resources/menus.h"
@@ -254,6 +255,7 @@ class FileCommandsTest : public QObject {
     InitPage(other.pages[1]);
     AppendItem(other.pages[1],
                Item(ItemGumpPic).At(7, 9).Size(kSampleGumpWidth, kSampleGumpHeight).Image(60970));
+    AppendItem(other.pages[1], Item(ItemText).At(3, 4).Text("Hi"));
     std::string script = FormatGumpScript(other);
     // An unknown command after the last one.
     const std::size_t data = script.find("\r\n[Data]");
@@ -265,9 +267,14 @@ class FileCommandsTest : public QObject {
 
     QVERIFY(window.OpenFile(Q(target / "layout.ini")));
 
-    QCOMPARE(window.document().pages[1].size(), 1u);
+    QCOMPARE(window.document().pages[1].size(), 2u);
     QCOMPARE(window.document().pages[1][0].x, 7);
     QCOMPARE(window.document().pages[1][0].width, kSampleGumpWidth);
+    // A plain text is as large as its text in the client font.
+    const TextSize measured = MeasureText(window.clientData(), "Hi");
+    QVERIFY(measured.width > 0 && measured.height > 0);
+    QCOMPARE(window.document().pages[1][1].width, static_cast<int32_t>(measured.width));
+    QCOMPARE(window.document().pages[1][1].height, static_cast<int32_t>(measured.height));
     QCOMPARE(designer.runner.messages.size(), std::size_t{1});
     const QString& text = designer.runner.messages[0].text;
     QVERIFY2(text.contains("frobnicate 1 2"), qPrintable(text));
