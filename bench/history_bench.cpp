@@ -12,6 +12,7 @@
 
 #include "document/document.h"
 #include "document/history.h"
+#include "figure_reporter.h"
 
 namespace {
 
@@ -205,75 +206,41 @@ void BM_RedoOneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RedoOneStep)->Unit(benchmark::kMicrosecond);
 
-// The console output, followed by the history's memory and each step's time
-// against their goals. With repetitions, the medians are used.
-class GoalReporter : public benchmark::ConsoleReporter {
+// The history's memory and each step's time against their goals.
+class GoalReporter : public FigureReporter {
  public:
-  GoalReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
+  void Finalize() override {
+    FigureReporter::Finalize();
+    for (const char* name : {"BM_UndoOneStep", "BM_RedoOneStep"}) {
+      const Figures* found = Find(name);
+      if (found == nullptr) {
         continue;
       }
-      Figures& figures = figures_[run.run_name.str()];
-      if (median || !figures.median) {
-        // The adjusted times are in the run's unit; the multiplier turns seconds into it.
-        const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        figures = {run.GetAdjustedCPUTime() / perSecond, run.GetAdjustedRealTime() / perSecond,
-                   median};
-        const auto history = run.counters.find("history_bytes");
-        const auto document = run.counters.find("document_bytes");
-        if (history != run.counters.end() && document != run.counters.end()) {
-          historyBytes_ = history->second.value;
-          documentBytes_ = document->second.value;
-        }
+      const auto history = found->counters.find("history_bytes");
+      const auto document = found->counters.find("document_bytes");
+      if (history != found->counters.end() && document != found->counters.end()) {
+        std::printf("history of %d edits: %.2f MB (document %.2f MB), goal %.0f MB: %s\n", kEdits,
+                    history->second / 1048576.0, document->second / 1048576.0,
+                    kMemoryGoalBytes / 1048576.0,
+                    history->second <= kMemoryGoalBytes ? "met" : "missed");
+        break;
       }
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (historyBytes_ > 0) {
-      std::printf("history of %d edits: %.2f MB (document %.2f MB), goal %.0f MB: %s\n", kEdits,
-                  historyBytes_ / 1048576.0, documentBytes_ / 1048576.0,
-                  kMemoryGoalBytes / 1048576.0,
-                  historyBytes_ <= kMemoryGoalBytes ? "met" : "missed");
     }
     for (const char* name : {"BM_UndoOneStep", "BM_RedoOneStep"}) {
-      const auto found = figures_.find(name);
-      if (found == figures_.end()) {
+      const Figures* found = Find(name);
+      if (found == nullptr) {
         continue;
       }
-      const double cpu = found->second.cpu;
-      std::printf("%-16s %8.2f us (wall time %.2f us), goal %.0f us: %s\n", name, cpu * 1e6,
-                  found->second.real * 1e6, kStepGoalSeconds * 1e6,
-                  cpu <= kStepGoalSeconds ? "met" : "missed");
+      std::printf("%-16s %8.2f us (wall time %.2f us), goal %.0f us: %s\n", name, found->cpu * 1e6,
+                  found->real * 1e6, kStepGoalSeconds * 1e6,
+                  found->cpu <= kStepGoalSeconds ? "met" : "missed");
     }
   }
-
- private:
-  struct Figures {
-    double cpu = 0;  // seconds per iteration
-    double real = 0;
-    bool median = false;
-  };
-  std::map<std::string, Figures> figures_;
-  double historyBytes_ = 0;
-  double documentBytes_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
   GoalReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv, reporter);
 }

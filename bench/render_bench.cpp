@@ -13,6 +13,7 @@
 #include "data/client_data.h"
 #include "data/font_atlas.h"
 #include "document/document.h"
+#include "figure_reporter.h"
 #include "sample_client/le_bytes.h"
 #include "sample_client/sample_client.h"
 #include "support/temporary_directory.h"
@@ -205,69 +206,35 @@ void BM_ComposeHeavyPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeHeavyPage)->ArgName("backdrop")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The console output, followed by each composition's time as a multiple of
-// the floor's in the same run, in processor time (steadier on a shared
-// machine) and in wall time. With repetitions, the medians are used.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Each composition's time as a multiple of the floor's in the same run, in
+// processor time (steadier on a shared machine) and in wall time.
+class RatioReporter : public FigureReporter {
  public:
-  // Plain tabular output: the ratio lines follow without colour codes.
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
-        continue;
-      }
-      const std::string name = run.run_name.str();
-      Times& times = times_[name];
-      if (median || !times.median) {
-        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        times = {run.GetAdjustedCPUTime() * unit, run.GetAdjustedRealTime() * unit, median};
-      }
-    }
-  }
-
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto floor = times_.find("BM_FloorFillCanvasAndHitMap");
-    if (floor == times_.end() || floor->second.cpu <= 0 || floor->second.real <= 0) {
+    FigureReporter::Finalize();
+    const Figures* floor = Find("BM_FloorFillCanvasAndHitMap");
+    if (floor == nullptr || floor->cpu <= 0 || floor->real <= 0) {
       return;
     }
     const std::pair<const char*, double> goals[] = {{"BM_ComposeSamplePage", 3.0},
                                                     {"BM_ComposeHeavyPage/backdrop:0", 10.0},
                                                     {"BM_ComposeHeavyPage/backdrop:1", 10.0}};
     for (const auto& [name, goal] : goals) {
-      const auto found = times_.find(name);
-      if (found == times_.end()) {
+      const Figures* found = Find(name);
+      if (found == nullptr) {
         continue;
       }
-      const double cpu = found->second.cpu / floor->second.cpu;
-      const double real = found->second.real / floor->second.real;
+      const double cpu = found->cpu / floor->cpu;
+      const double real = found->real / floor->real;
       std::printf("%-32s %6.2f x the floor (wall time %.2f x), goal %.0f x: %s\n", name, cpu, real,
                   goal, cpu <= goal ? "met" : "missed");
     }
   }
-
- private:
-  struct Times {
-    double cpu = 0;  // seconds per iteration
-    double real = 0;
-    bool median = false;
-  };
-  std::map<std::string, Times> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv, reporter);
 }

@@ -36,16 +36,6 @@ std::vector<GumpItem> Unselected(std::vector<GumpItem> items) {
   return items;
 }
 
-std::vector<int> SelectedIndexes(const GumpPage& page) {
-  std::vector<int> selected;
-  for (uint32_t i = 0; i < page.size(); ++i) {
-    if (page[i].selected != 0) {
-      selected.push_back(static_cast<int>(i));
-    }
-  }
-  return selected;
-}
-
 void Select(Designer& designer, const std::vector<int>& indexes) {
   ClearSelection(designer.page());
   for (const int i : indexes) {

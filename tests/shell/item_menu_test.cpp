@@ -15,16 +15,6 @@ QPoint OnItem(int index) {
   return Designer::Client(110 + 100 * index, 110);
 }
 
-std::vector<int> SelectedIndexes(const GumpPage& page) {
-  std::vector<int> selected;
-  for (uint32_t i = 0; i < page.size(); ++i) {
-    if (page[i].selected != 0) {
-      selected.push_back(static_cast<int>(i));
-    }
-  }
-  return selected;
-}
-
 void Select(GumpPage& page, const std::vector<int>& indexes) {
   ClearSelection(page);
   for (const int i : indexes) {

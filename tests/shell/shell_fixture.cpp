@@ -102,6 +102,16 @@ void Designer::PlaceGumps(const std::vector<QPoint>& positions) {
   ReplacePage(gumps);
 }
 
+std::vector<int> SelectedIndexes(const GumpPage& page) {
+  std::vector<int> selected;
+  for (uint32_t i = 0; i < page.size(); ++i) {
+    if (page[i].selected != 0) {
+      selected.push_back(static_cast<int>(i));
+    }
+  }
+  return selected;
+}
+
 std::vector<int> Designer::Xs() {
   std::vector<int> xs;
   for (uint32_t i = 0; i < page().size(); ++i) {

@@ -52,4 +52,7 @@ struct Designer {
   std::unique_ptr<MainWindow> start;
 };
 
+// The layer indexes of a page's selected items, bottom first.
+std::vector<int> SelectedIndexes(const GumpPage& page);
+
 void ProcessQueuedEvents();
