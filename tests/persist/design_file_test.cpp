@@ -222,7 +222,10 @@ std::string WithItem(const std::string& item) {
 std::string WithItems(const std::string& item, std::size_t count) {
   std::string items;
   for (std::size_t i = 0; i < count; ++i) {
-    items += (i == 0 ? "" : ",\n      ") + item;
+    if (i != 0) {
+      items += ",\n      ";
+    }
+    items += item;
   }
   return WithItem(items);
 }
@@ -234,7 +237,10 @@ std::string Base(const std::string& from, const std::string& to) {
 std::string Guides(std::size_t count) {
   std::string list;
   for (std::size_t i = 0; i < count; ++i) {
-    list += (i == 0 ? "" : ",") + std::to_string(i);
+    if (i != 0) {
+      list += ',';
+    }
+    list += std::to_string(i);
   }
   return Base("\"vertical\": [10]", "\"vertical\": [" + list + "]");
 }
