@@ -163,20 +163,10 @@ void MainWindow::RedoStep() {
 
 void MainWindow::ShowDocument() {
   UpdatePageMenu();
-  ViewRequest colour;
-  colour.message = GVM_SETBKCOLOR;
-  colour.value = document_.backgroundColour;
-  Send(colour);
-  ViewRequest background;
-  background.message = GVM_SETBACKGROUND;
-  if (document_.currentPageNumber != 0 && document_.showBackground != 0) {
-    background.page = &document_.pages[0];
-  }
-  Send(background);
-  ViewRequest page;
-  page.message = GVM_SETPAGE;
-  page.page = &document_.currentPage();
-  Send(page);
+  Send({GVM_SETBKCOLOR, nullptr, document_.backgroundColour, 0});
+  const bool background = document_.showBackground != 0 && document_.currentPageNumber != 0;
+  Send({GVM_SETBACKGROUND, background ? &document_.pages[0] : nullptr, 0, 0});
+  Send({GVM_SETPAGE, &document_.currentPage(), 0, 0});
 }
 
 void MainWindow::CopySelection() {

@@ -6,6 +6,15 @@
 #include "dialogs/dialog_runner.h"
 #include "dialogs/rules/save_name_rules.h"
 
+QString AllFilesFilter() {
+#if defined(Q_OS_WIN)
+  return QStringLiteral("All Files (*.*)");
+#else
+  // "*.*" needs a dot, which most files here do not have.
+  return QStringLiteral("All Files (*)");
+#endif
+}
+
 ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner)
     : ExportDialog(owner, runner, QStringLiteral("Ini Files (*.ini)"), QStringLiteral("ini")) {}
 
@@ -15,13 +24,7 @@ ExportDialog::ExportDialog(QWidget* owner, DialogRunner& runner, const QString& 
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
-#if defined(Q_OS_WIN)
-  const QString allFiles = QStringLiteral("All Files (*.*)");
-#else
-  // "*.*" needs a dot, which most files here do not have.
-  const QString allFiles = QStringLiteral("All Files (*)");
-#endif
-  setNameFilters({filter, allFiles});
+  setNameFilters({filter, AllFilesFilter()});
   setDefaultSuffix(suffix);
 }
 

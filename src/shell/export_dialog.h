@@ -4,6 +4,9 @@
 
 class DialogRunner;
 
+// The file dialogs' "All Files" filter: every file on this platform.
+QString AllFilesFilter();
+
 // The save dialog of the script export and of designs. Qt's file dialog
 // returns any name;
 // this one refuses a name whose folder does not exist and a read-only file

@@ -75,11 +75,13 @@ bool MainWindow::DesignModified() const {
   return restoredUnsaved_ || history_.IsModified();
 }
 
+QString MainWindow::DesignName() const {
+  return designFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designFile_).fileName();
+}
+
 void MainWindow::UpdateTitle() {
-  const QString name =
-      designFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designFile_).fileName();
   setWindowFilePath(designFile_);
-  setWindowTitle(QStringLiteral("%1[*] - Morvane").arg(name));
+  setWindowTitle(QStringLiteral("%1[*] - Morvane").arg(DesignName()));
 }
 
 void MainWindow::SavedStateChanged() {
@@ -98,10 +100,8 @@ bool MainWindow::MaySetDesignAside() {
   if (!DesignModified()) {
     return true;
   }
-  const QString name =
-      designFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designFile_).fileName();
   QMessageBox box(QMessageBox::Question, QStringLiteral("Morvane"),
-                  QStringLiteral("Save changes to %1?").arg(name),
+                  QStringLiteral("Save changes to %1?").arg(DesignName()),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setDefaultButton(QMessageBox::Save);
   switch (runner_.Exec(box)) {
@@ -137,13 +137,8 @@ void MainWindow::LoadFile() {
   }
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-#if defined(Q_OS_WIN)
-  const QString allFiles = QStringLiteral("All Files (*.*)");
-#else
-  const QString allFiles = QStringLiteral("All Files (*)");
-#endif
   dialog.setNameFilters({QStringLiteral("Designs and Gump Scripts (*.mgump *.ini)"), kDesignFilter,
-                         QStringLiteral("Gump Scripts (*.ini)"), allFiles});
+                         QStringLiteral("Gump Scripts (*.ini)"), AllFilesFilter()});
   if (runner_.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
@@ -237,11 +232,7 @@ void MainWindow::ShowDesign(Design design) {
   state.attachments.clear();
   RebuildGuideTables(state);
 
-  UpdatePageMenu();
-  Send({GVM_SETBKCOLOR, nullptr, document_.backgroundColour, 0});
-  const bool background = document_.showBackground != 0 && document_.currentPageNumber != 0;
-  Send({GVM_SETBACKGROUND, background ? &document_.pages[0] : nullptr, 0, 0});
-  Send({GVM_SETPAGE, &document_.currentPage(), 0, 0});
+  ShowDocument();
 }
 
 bool MainWindow::SaveFile() {

@@ -70,6 +70,8 @@ class MainWindow : public QMainWindow {
   // Recovery copies are written this often while there are unsaved changes.
   void SetRecoveryInterval(int milliseconds);
   const QString& RecoveryPath() const { return recovery_.path(); }
+  // The design's file name, or "Untitled" before it has one.
+  QString DesignName() const;
   // The window title: the design's file name, the modified mark, "Morvane".
   void UpdateTitle();
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/item_builders.h"
+#include "support/worked_example.h"
 
 #if defined(__unix__)
 #include <sys/resource.h>
@@ -18,9 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kVersionLines =
-    "\r\n[Version]\r\ncreator=Morvane\r\nversion=0.2\r\nurl=https://morvane.example.org/\r\n"
-    "author=Kestrin\r\nemail=kestrin@morvane.example.org\r\nicq=204816357\r\n";
+const std::string& kVersionLines = kScriptVersionBlock;
 
 GumpItem Text(int32_t x, int32_t y, int32_t hue, std::string text) {
   return Item(ItemText).At(x, y).Param(hue).Text(std::move(text));
@@ -80,30 +79,8 @@ class ScriptFileTest : public ::testing::Test {
 };
 
 TEST(ScriptFormat, WorkedExampleByteForByte) {
-  const std::string expected =
-      "[Command]\r\n"
-      "line0=nodispose\r\n"
-      "line1=page 0\r\n"
-      "line2=page 1\r\n"
-      "line3=resizepic 50 100 5100 605 400\r\n"
-      "line4=text 70 120 33 0\r\n"
-      "line5=button 80 200 247 248 1 0 1\r\n"
-      "line6=page 2\r\n"
-      "line7=text 10 20 100 20 0 1\r\n"
-      "line8=button 10 50 4005 4007 0 1\r\n"
-      "line9=page 3\r\n"
-      "line10=page 4\r\n"
-      "line11=page 5\r\n"
-      "line12=page 6\r\n"
-      "line13=page 7\r\n"
-      "line14=page 8\r\n"
-      "line15=page 9\r\n"
-      "\r\n"
-      "[Data]\r\n"
-      "line0=Hello\r\n"
-      "line1=World\r\n";
   const std::string script = FormatGumpScript(WorkedExample());
-  EXPECT_EQ(script, kVersionLines + "\r\n" + expected);
+  EXPECT_EQ(script, kWorkedExampleScript);
 }
 
 TEST(ScriptFormat, EmptyDocument) {

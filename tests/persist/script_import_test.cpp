@@ -12,6 +12,7 @@
 #include "document/script_export.h"
 #include "support/item_builders.h"
 #include "support/temporary_directory.h"
+#include "support/worked_example.h"
 
 // Readable items in failure messages; static, so another test file of the
 // program may have its own.
@@ -26,35 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kVersionBlock =
-    "\r\n[Version]\r\ncreator=Morvane\r\nversion=0.2\r\nurl=https://morvane.example.org/\r\n"
-    "author=Kestrin\r\nemail=kestrin@morvane.example.org\r\nicq=204816357\r\n";
-
-// The script of a small design, byte for byte as the export writes it: a
-// frame, a text and a closing push button on page 1, a sized text and a page
-// button on page 2.
-const std::string kSmallDesign = kVersionBlock +
-                                 "\r\n[Command]\r\n"
-                                 "line0=nodispose\r\n"
-                                 "line1=page 0\r\n"
-                                 "line2=page 1\r\n"
-                                 "line3=resizepic 50 100 5100 605 400\r\n"
-                                 "line4=text 70 120 33 0\r\n"
-                                 "line5=button 80 200 247 248 1 0 1\r\n"
-                                 "line6=page 2\r\n"
-                                 "line7=text 10 20 100 20 0 1\r\n"
-                                 "line8=button 10 50 4005 4007 0 1\r\n"
-                                 "line9=page 3\r\n"
-                                 "line10=page 4\r\n"
-                                 "line11=page 5\r\n"
-                                 "line12=page 6\r\n"
-                                 "line13=page 7\r\n"
-                                 "line14=page 8\r\n"
-                                 "line15=page 9\r\n"
-                                 "\r\n"
-                                 "[Data]\r\n"
-                                 "line0=Hello\r\n"
-                                 "line1=World\r\n";
+const std::string& kVersionBlock = kScriptVersionBlock;
+const std::string& kSmallDesign = kWorkedExampleScript;
 
 // Index tables of a few images; every other id has no entry.
 const std::map<uint32_t, ImageSize> kGumps = {
