@@ -211,6 +211,10 @@ void History::MarkSaved() {
   saved_ = done_;
 }
 
+void History::MarkUnsaved() {
+  saved_ = kUnreachable;
+}
+
 void History::Clear() {
   steps_.clear();
   steps_.shrink_to_fit();

@@ -45,6 +45,9 @@ class History {
   // state: undoing back to it clears the mark.
   bool IsModified() const;
   void MarkSaved();
+  // No state of the history is the saved one (a design restored from a
+  // recovery copy): modified until the next MarkSaved.
+  void MarkUnsaved();
   // Forgets every step (a new or loaded design); the result is unmodified.
   void Clear();
 

@@ -84,7 +84,7 @@ QString StepCaption(const char* verb, const std::string& name) {
 }  // namespace
 
 void MainWindow::UpdateModifiedMark() {
-  setWindowModified(DesignModified());
+  setWindowModified(history_.IsModified());
   if (QAction* undo = Command(kCmdUndo)) {
     undo->setEnabled(history_.CanUndo());
     undo->setText(StepCaption("&Undo", history_.UndoName()));

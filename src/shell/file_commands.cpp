@@ -71,10 +71,6 @@ void MainWindow::SetUpFileCommands() {
   UpdateTitle();
 }
 
-bool MainWindow::DesignModified() const {
-  return restoredUnsaved_ || history_.IsModified();
-}
-
 QString MainWindow::DesignName() const {
   return designFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designFile_).fileName();
 }
@@ -87,7 +83,7 @@ void MainWindow::UpdateTitle() {
 void MainWindow::SavedStateChanged() {
   UpdateTitle();
   UpdateModifiedMark();
-  if (!DesignModified()) {
+  if (!history_.IsModified()) {
     recovery_.Remove();
   }
 }
@@ -97,7 +93,7 @@ void MainWindow::SetRecoveryInterval(int milliseconds) {
 }
 
 bool MainWindow::MaySetDesignAside() {
-  if (!DesignModified()) {
+  if (!history_.IsModified()) {
     return true;
   }
   QMessageBox box(QMessageBox::Question, QStringLiteral("Morvane"),
@@ -122,7 +118,6 @@ void MainWindow::NewDesign() {
   SetUpDocument(design.document);
   ShowDesign(std::move(design));
   designFile_.clear();
-  restoredUnsaved_ = false;
   history_.Clear();
   SavedStateChanged();
 }
@@ -160,7 +155,6 @@ bool MainWindow::OpenFile(const QString& path) {
   }
   ShowDesign(std::move(*load.design));
   designFile_ = QFileInfo(path).absoluteFilePath();
-  restoredUnsaved_ = false;
   history_.Clear();
   SavedStateChanged();
   RememberRecentFile(designFile_);
@@ -263,7 +257,6 @@ bool MainWindow::WriteDesignFile(const QString& path) {
     return false;
   }
   designFile_ = QFileInfo(path).absoluteFilePath();
-  restoredUnsaved_ = false;
   history_.MarkSaved();
   SavedStateChanged();
   RememberRecentFile(designFile_);
@@ -318,7 +311,7 @@ void MainWindow::WriteRecovery() {
   if (view_ == nullptr) {
     return;
   }
-  if (DesignModified()) {
+  if (history_.IsModified()) {
     recovery_.Write(document_, CurrentGuides(), designFile_);
   } else {
     recovery_.Remove();
@@ -348,7 +341,7 @@ void MainWindow::OfferRecovery() {
     ShowDesign(std::move(*load.design));
     designFile_ = left.originalFile;
     history_.Clear();
-    restoredUnsaved_ = true;
+    history_.MarkUnsaved();
     SavedStateChanged();
     // This run's own copy takes over from the one restored.
     Recovery::Discard(left);

@@ -62,8 +62,6 @@ class MainWindow : public QMainWindow {
   // Design files (file_commands.cpp).
   // The design's own file; empty while it has none.
   const QString& designFile() const { return designFile_; }
-  // Whether the design differs from its file (or from the new design).
-  bool DesignModified() const;
   // Loads a design (.mgump) or a gump script (.ini); on failure says why
   // and leaves the open design as it was.
   bool OpenFile(const QString& path);
@@ -166,8 +164,6 @@ class MainWindow : public QMainWindow {
 
   // Design files.
   QString designFile_;
-  // A restored recovery copy differs from its file though its history is new.
-  bool restoredUnsaved_ = false;
   QMenu* recentMenu_ = nullptr;
   Recovery recovery_;
   QTimer recoveryTimer_;

@@ -338,7 +338,7 @@ TEST(History, RefusesAStepThatDoesNotFitTheDocument) {
 
 TEST(History, ModifiedMarkFollowsTheSavedState) {
   // R records a change, U undoes, D redoes, S saves, C clears, N records a
-  // selection change alone.
+  // selection change alone, X marks the design unsaved.
   struct Case {
     const char* operations;
     bool modified;
@@ -348,6 +348,7 @@ TEST(History, ModifiedMarkFollowsTheSavedState) {
       {"RSU", true},  {"RSUD", false},  {"RRSUU", true}, {"RRSUUDD", false}, {"RUS", false},
       {"RUSD", true}, {"RUSDU", false}, {"RSUR", true},  {"RSURU", true},    {"RSURUS", false},
       {"RC", false},  {"RSUC", false},  {"SN", false},   {"RSN", false},     {"RSUN", true},
+      {"CX", true},   {"CXS", false},   {"CXRU", true},  {"CXSRU", false},
   };
   for (const Case& c : cases) {
     History history;
@@ -380,6 +381,9 @@ TEST(History, ModifiedMarkFollowsTheSavedState) {
           break;
         case 'C':
           history.Clear();
+          break;
+        case 'X':
+          history.MarkUnsaved();
           break;
       }
     }

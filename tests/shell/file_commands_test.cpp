@@ -83,7 +83,7 @@ void AddText(MainWindow& window, int x) {
   const Document before = window.document();
   AppendItem(window.document().currentPage(), Item(ItemText).At(x, 40).Text("Hello"));
   window.history().Record("Insert Text", before, window.document());
-  window.setWindowModified(window.DesignModified());
+  window.setWindowModified(window.history().IsModified());
 }
 
 QStringList RecentCaptions(MainWindow& window) {
