@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "persist/script_import.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QMimeData>
 
 #include "dialogs/dialog_support.h"
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "persist/design_file.h"
 #include "resources/menus.h"
 #include "shell/main_window.h"

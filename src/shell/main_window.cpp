@@ -18,7 +18,7 @@
 #include "dialogs/dialog_runner.h"
 #include "dialogs/image_picker.h"
 #include "dialogs/item_dialog.h"
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "resources/menus.h"
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"

@@ -52,6 +52,16 @@ struct GuideAttachment {
   int32_t freeHeight = 0;
 };
 
+// The grid drawn over the canvas and the snapping of moves and resizes; all
+// off, the view behaves as it always has.
+struct GridSettings {
+  bool shown = false;
+  bool snapToGrid = false;
+  bool snapToElements = false;
+  int32_t spacing = 10;          // canvas pixels, 2..100
+  uint32_t colour = 0x00C0C0C0;  // COLORREF 0x00BBGGRR
+};
+
 inline constexpr uint8_t kNoGuide = 255;
 inline constexpr std::size_t kMaxGuides = 255;
 
@@ -66,6 +76,10 @@ struct ViewState {
   GumpPage* editedPage = nullptr;
   Surface canvas;
   HitMap hitMap;
+  // Each canvas pixel shows as zoom x zoom screen pixels (1..8); composition
+  // stays 1:1 into `canvas`.
+  uint32_t zoom = 1;
+  GridSettings grid;
   uint32_t backgroundColour = 0;  // COLORREF 0x00BBGGRR
   int16_t mouseX = 0;
   int16_t mouseY = 0;

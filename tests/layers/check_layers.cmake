@@ -17,14 +17,15 @@ set(uses_document document)
 set(uses_data data raster)
 set(uses_sample_client sample_client data raster)
 set(uses_persist persist document)
+set(uses_export export document)
 set(uses_view view data document raster)
 set(uses_dialog_rules dialog_rules data document raster)
 set(uses_resources resources)
 set(uses_dialogs dialogs dialog_rules resources view data document raster)
-set(uses_shell shell dialogs dialog_rules resources view persist sample_client data document raster)
+set(uses_shell shell dialogs dialog_rules resources view persist export sample_client data document raster)
 # Programs beside the product link the core only; the benchmarks measure the
 # Qt side too.
-set(uses_tools sample_client persist data document raster view dialog_rules)
+set(uses_tools sample_client persist export data document raster view dialog_rules)
 set(uses_fuzz ${uses_tools})
 set(uses_bench ${uses_shell})
 
@@ -41,7 +42,7 @@ function(layer_of_include include out)
   endif()
 endfunction()
 
-set(known_layers raster document data sample_client persist view dialog_rules resources dialogs shell)
+set(known_layers raster document export data sample_client persist view dialog_rules resources dialogs shell)
 set(violations "")
 
 function(check_folder folder layer)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "support/item_builders.h"
 #include "support/temporary_directory.h"
 #include "support/worked_example.h"

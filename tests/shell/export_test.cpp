@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "resources/menus.h"
 #include "shell_fixture.h"
 #include "test_registry.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "dialogs/rules/text_rules.h"
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "persist/design_file.h"
 #include "resources/menus.h"
 #include "shell/recovery.h"

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QTest>
 
-#include "document/script_export.h"
+#include "export/script_export.h"
 #include "resources/menus.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"

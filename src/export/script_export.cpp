@@ -1,4 +1,4 @@
-#include "document/script_export.h"
+#include "export/script_export.h"
 
 #include <string_view>
 
