@@ -1,8 +1,10 @@
 #include "data/client_data.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "data/font_atlas.h"
 #include "data/little_endian.h"
 
 namespace {
@@ -191,4 +193,33 @@ std::optional<std::string> LoadClientData(ClientData& data,
   }
   LoadIndexes(data, artIndexFile, gumpIndexFile);
   return std::nullopt;
+}
+
+namespace {
+
+uint32_t CountImages(const ImageIndex& index) {
+  return static_cast<uint32_t>(
+      std::count_if(index.begin(), index.end(), [](const auto& slot) { return slot.has_value(); }));
+}
+
+std::string_view KindName(ContainerKind kind) {
+  return kind == ContainerKind::Uop ? "UOP" : ".mul";
+}
+
+}  // namespace
+
+ClientSummary SummarizeClient(ClientData& data) {
+  ClientSummary summary;
+  summary.gumpImages = CountImages(data.gumpIndex);
+  summary.artImages = CountImages(data.artIndex);
+  summary.fonts = data.fontFile.isOpen() ? CountFonts(data.fontFile) : 0;
+  return summary;
+}
+
+std::string DescribeClientKind(const ClientSummary& summary) {
+  if (summary.gumps == summary.art) {
+    return std::string(KindName(summary.gumps));
+  }
+  return std::string(KindName(summary.gumps)) + " gumps, " + std::string(KindName(summary.art)) +
+         " art";
 }

@@ -96,6 +96,25 @@ void FillFrameStyles(ClientData& data);
 // `artFile`, then applies the patch records of `patchFile` in file order.
 void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpIndexFile);
 
+// How the client keeps its gumps and its art.
+enum class ContainerKind : uint8_t { Mul, Uop };
+
+// What was read, for the About box, a status line and the command-line tool.
+struct ClientSummary {
+  ContainerKind gumps = ContainerKind::Mul;
+  ContainerKind art = ContainerKind::Mul;
+  uint32_t gumpImages = 0;  // ids with an image
+  uint32_t artImages = 0;
+  uint32_t fonts = 0;  // whole fonts in fonts.mul
+};
+
+// Counts the images and the fonts of loaded client data. Reads the font file
+// from its start; leaves the other streams as they are.
+ClientSummary SummarizeClient(ClientData& data);
+
+// ".mul" or "UOP" when gumps and art agree, else e.g. "UOP gumps, .mul art".
+std::string DescribeClientKind(const ClientSummary& summary);
+
 // Start-up: empties the caches and tables, fills the frame styles, opens the
 // four data streams and loads the indexes from the client files in
 // `directory`. Gives nothing on success, else the message naming the first

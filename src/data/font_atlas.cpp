@@ -44,6 +44,21 @@ void SkipFont(ByteSource& file) {
 
 }  // namespace
 
+uint32_t CountFonts(ByteSource& file) {
+  file.ClearFailed();
+  file.Seek(0);
+  uint32_t fonts = 0;
+  while (file.position() < file.size()) {
+    SkipFont(file);
+    if (file.failed() || file.position() > file.size()) {
+      break;
+    }
+    ++fonts;
+  }
+  file.ClearFailed();
+  return fonts;
+}
+
 // Hue 0, then five hues a line.
 // clang-format off
 const std::array<uint32_t, kHueCount> textHues = {

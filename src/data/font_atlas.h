@@ -18,3 +18,6 @@ const FontAtlas* GetFontAtlas(ClientData& data, uint16_t hue);
 // Gives the cached atlas as it is (age untouched) or builds and caches it
 // with a fresh age. GetFontAtlas is the lookup to use.
 const FontAtlas* BuildFontAtlas(ClientData& data, uint16_t hue);
+
+// The number of whole fonts in the font file, read from its start.
+uint32_t CountFonts(ByteSource& file);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sample_client/font_writer.h"
 #include "sample_client/index_writer.h"
 #include "sample_client/le_bytes.h"
 #include "support/temporary_directory.h"
@@ -301,6 +302,24 @@ TEST_F(ClientFileLoading, LoadsEverything) {
   EXPECT_EQ(PresentIds(data.artIndex), (std::vector<uint32_t>{27, 16411}));
   EXPECT_EQ(data.artIndex[27], Entry(0, 2024, 44, 44));
   EXPECT_EQ(data.artIndex[16411], Entry(8, 8, 36, 52));
+}
+
+TEST_F(ClientFileLoading, SummaryCountsImagesAndWholeFonts) {
+  // Two whole fonts and the start of a third that is cut short.
+  Bytes fonts = FontFileBytes({UniformFont(2, 3, 0x7FFF), UniformFont(1, 1, 0x7FFF)});
+  fonts.insert(fonts.end(), {0, 4, 4, 0});
+  Write("fonts.mul", fonts);
+  ClientData data;
+  ASSERT_EQ(LoadClientData(data, directory.path()), std::nullopt);
+
+  const ClientSummary summary = SummarizeClient(data);
+
+  EXPECT_EQ(summary.gumpImages, 2u);
+  EXPECT_EQ(summary.artImages, 2u);
+  EXPECT_EQ(summary.fonts, 2u);
+  EXPECT_EQ(DescribeClientKind(summary), ".mul");
+  EXPECT_EQ(DescribeClientKind({ContainerKind::Uop, ContainerKind::Mul, 0, 0, 0}),
+            "UOP gumps, .mul art");
 }
 
 // The first file in the opening order that is missing is the one named, and
