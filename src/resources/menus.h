@@ -44,6 +44,8 @@ enum CommandId : int {
   kCmdNew = 40120,
   kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
   kCmdRecentFileLast = 40128,
+  // Reading another client folder.
+  kCmdClientFolder = 40190,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;

@@ -112,9 +112,13 @@ MainWindow::~MainWindow() = default;
 
 std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
                                        const ViewFactory& makeView) {
-  if (const std::optional<std::string> failure = LoadClientData(data_, directory)) {
-    ShowMessage(runner_, nullptr, QStringLiteral("Error"), QString::fromStdString(*failure));
-    return 0;
+  std::filesystem::path folder = directory;
+  while (const std::optional<std::string> failure = LoadClientData(data_, folder)) {
+    std::optional<std::filesystem::path> other = OfferOtherClientFolder(*failure, folder);
+    if (!other) {
+      return 0;
+    }
+    folder = std::move(*other);
   }
   SetUpDocument(document_);
   UpdatePageMenu();
@@ -140,6 +144,7 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
   Send(Request(GVM_SETPAGE, &document_.currentPage()));
   OfferRecovery();
   recoveryTimer_.start();
+  RememberClientFolder(folder);
   return std::nullopt;
 }
 
@@ -178,6 +183,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kCmdExportIni:
       ExportScript();
+      break;
+    case kCmdClientFolder:
+      SwitchClientFolder();
       break;
     case kCmdExit:
       // Like the close box, after the command has returned.
@@ -406,7 +414,7 @@ void MainWindow::ExportScript() {
 }
 
 void MainWindow::ShowAbout() {
-  if (std::unique_ptr<QDialog> box = MakeAboutBox(this, runner_)) {
+  if (std::unique_ptr<QDialog> box = MakeAboutBox(this, runner_, ClientDescription())) {
     runner_.Exec(*box);
   }
 }

@@ -90,6 +90,8 @@ class StartUpTest : public QObject {
         "&File/-",
         "&File/Export to/.&ini File=40037",
         "&File/-",
+        "&File/Client &Folder…=40190",
+        "&File/-",
         "&File/E&xit=40005",
         "&Edit/&Undo=40100 Ctrl+Z",
         "&Edit/&Redo=40101 Ctrl+Shift+Z Ctrl+Y",
