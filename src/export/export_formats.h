@@ -24,6 +24,8 @@ struct ExportFormat {
   std::string_view filter;     // the save dialog's file filter
   std::string_view extension;  // the default extension, without the dot
   std::string (*format)(const Document& document, const ExportOptions& options);
+  // What stops a document in this format; nullptr when nothing does.
+  std::vector<std::string> (*problems)(const Document& document);
 };
 
 // Every format in menu order, the gump script first.
