@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "document/text_encoding.h"
 #include "export/server_export.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 77> kKeywords = {
+constexpr std::string_view kKeywords[] = {
     "abstract", "as",         "base",    "bool",     "break",     "byte",     "case",
     "catch",    "char",       "checked", "class",    "const",     "continue", "decimal",
     "default",  "delegate",   "do",      "double",   "else",      "enum",     "event",
@@ -22,35 +25,28 @@ constexpr std::array<std::string_view, 77> kKeywords = {
     "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while",
 };
 
-// Keywords, the names the class itself declares, and the types it refers
-// to: a class of one of those names would not compile.
-constexpr std::array<std::string_view, 93> kClassReserved = [] {
-  std::array<std::string_view, 93> names{};
-  std::size_t n = 0;
-  for (const std::string_view keyword : kKeywords) {
-    names[n++] = keyword;
-  }
-  for (const std::string_view name :
-       {"Buttons", "OnResponse", "BuildLayout", "Gump", "DynamicGump", "DynamicGumpBuilder",
-        "NetState", "RelayInfo", "GumpButtonType", "Mobile", "Server", "Network", "Gumps", "System",
-        "TextRelay", "GumpSystem"}) {
-    names[n++] = name;
-  }
-  return names;
-}();
+std::vector<std::string_view> KeywordsAnd(std::initializer_list<std::string_view> names) {
+  std::vector<std::string_view> all(std::begin(kKeywords), std::end(kKeywords));
+  all.insert(all.end(), names);
+  return all;
+}
 
-// Keywords, the enum's own name, and the name the runtime keeps for an
-// enum's value.
-constexpr std::array<std::string_view, 79> kEnumReserved = [] {
-  std::array<std::string_view, 79> names{};
-  std::size_t n = 0;
-  for (const std::string_view keyword : kKeywords) {
-    names[n++] = keyword;
-  }
-  names[n++] = "Buttons";
-  names[n++] = "value__";
+// Besides the keywords, the names the class declares and the types it
+// refers to: a class of one of those names would not compile.
+const std::vector<std::string_view>& ClassReserved() {
+  static const std::vector<std::string_view> names =
+      KeywordsAnd({"Buttons", "OnResponse", "BuildLayout", "Gump", "DynamicGump",
+                   "DynamicGumpBuilder", "NetState", "RelayInfo", "GumpButtonType", "Mobile",
+                   "Server", "Network", "Gumps", "System", "TextRelay", "GumpSystem"});
   return names;
-}();
+}
+
+// Besides the keywords, the enum's own name and the name the runtime keeps
+// for an enum's value.
+const std::vector<std::string_view>& EnumReserved() {
+  static const std::vector<std::string_view> names = KeywordsAnd({"Buttons", "value__"});
+  return names;
+}
 
 constexpr std::string_view kBody = "            ";
 
@@ -99,20 +95,16 @@ std::string CSharpStringLiteral(std::string_view text) {
 }
 
 std::string CSharpClassName(std::string_view stem) {
-  return MakeIdentifier(stem, "MorvaneGump", {kClassReserved, true});
+  return MakeIdentifier(stem, "MorvaneGump", {ClassReserved(), true});
 }
 
 std::string FormatCSharpGump(const Document& document, const ExportOptions& options,
                              const CSharpDialect& dialect) {
   const std::string className = CSharpClassName(options.name);
-  const std::vector<NamedButton> buttons = NameButtons(document, {kEnumReserved, true});
-  const auto constantOf = [&buttons](const GumpItem* item) {
-    for (const NamedButton& button : buttons) {
-      if (button.item == item) {
-        return "(int)Buttons." + button.constant;
-      }
-    }
-    return std::string("0");
+  const std::vector<NamedButton> buttons = NameButtons(document, {EnumReserved(), true});
+  const auto constants = ConstantsByItem(buttons);
+  const auto constantOf = [&constants](const GumpItem* item) {
+    return "(int)Buttons." + constants.at(item);
   };
   const std::string call = dialect.layoutBuilder ? "builder." : "";
 

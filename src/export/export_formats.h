@@ -11,7 +11,8 @@
 // What an exporter needs beside the document.
 struct ExportOptions {
   // The stem of the file written ("shop_gump" for "shop_gump.cs"): the C#
-  // class name and the Sphere dialog name are made from it.
+  // class name, the Sphere dialog name and the eScript program name are made
+  // from it.
   std::string name;
 };
 

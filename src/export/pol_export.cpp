@@ -1,4 +1,4 @@
-#include <array>
+#include <iterator>
 
 #include "export/server_export.h"
 #include "export/server_exports.h"
@@ -6,7 +6,7 @@
 namespace {
 
 // eScript's words, which it reads in any case, and the program's variables.
-constexpr std::array<std::string_view, 56> kReserved = {
+constexpr std::string_view kReserved[] = {
     "if",      "then",     "elseif",      "endif",  "else",    "goto",       "gosub",
     "return",  "exit",     "declare",     "var",    "const",   "do",         "dowhile",
     "while",   "endwhile", "for",         "endfor", "foreach", "endforeach", "repeat",
@@ -42,9 +42,10 @@ void AppendArray(std::string& out, std::string_view name, const std::vector<std:
 std::string FormatPolScript(const Document& document, const ExportOptions& options) {
   const IdentifierRules rules{kReserved, false};
   const std::string program = MakeIdentifier(options.name, "morvane_gump", rules);
-  std::vector<std::string_view> reserved(kReserved.begin(), kReserved.end());
+  std::vector<std::string_view> reserved(std::begin(kReserved), std::end(kReserved));
   reserved.push_back(program);
   const std::vector<NamedButton> buttons = NameButtons(document, {reserved, false});
+  const auto constants = ConstantsByItem(buttons);
 
   std::string out = "// " + std::string(kMadeWithLine) + "\nuse uo;\n\n";
   for (const NamedButton& button : buttons) {
@@ -63,11 +64,7 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
         // The constant goes in place of the code, after the other numbers.
         std::string command = RawLayoutCommand(*item, textIndex, "|");
         command.pop_back();
-        for (const NamedButton& button : buttons) {
-          if (button.item == item) {
-            layout.push_back("\"" + command + "\" + " + button.constant);
-          }
-        }
+        layout.push_back("\"" + command + "\" + " + constants.at(item));
         continue;
       }
       layout.push_back("\"" + RawLayoutCommand(*item, textIndex) + "\"");

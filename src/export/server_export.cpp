@@ -192,6 +192,15 @@ std::vector<NamedButton> NameButtons(const Document& document, const IdentifierR
   return buttons;
 }
 
+std::unordered_map<const GumpItem*, std::string> ConstantsByItem(
+    const std::vector<NamedButton>& buttons) {
+  std::unordered_map<const GumpItem*, std::string> constants;
+  for (const NamedButton& button : buttons) {
+    constants.emplace(button.item, button.constant);
+  }
+  return constants;
+}
+
 std::vector<std::string> ServerProblems(const Document& document) {
   std::vector<std::string> problems;
   std::map<int32_t, std::vector<std::string>> byCode;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "document/document.h"
@@ -58,6 +59,10 @@ std::string MakeIdentifier(std::string_view raw, std::string_view fallback,
 // its identifier (BUTTON_<code> when it has none); a name that two buttons
 // would share gets the code appended.
 std::vector<NamedButton> NameButtons(const Document& document, const IdentifierRules& rules);
+
+// The constants of NameButtons' buttons, looked up by item.
+std::unordered_map<const GumpItem*, std::string> ConstantsByItem(
+    const std::vector<NamedButton>& buttons);
 
 // What stops a design on every server: a push button with code 0 (a reply
 // with button 0 means the gump was closed), two push buttons sharing a code,
