@@ -44,6 +44,12 @@ enum CommandId : int {
   kCmdNew = 40120,
   kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
   kCmdRecentFileLast = 40128,
+  // The View menu.
+  kCmdZoomIn = 40170,
+  kCmdZoomOut = 40171,
+  kCmdZoomActual = 40172,
+  kCmdShowGrid = 40173,
+  kCmdGridSettings = 40174,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;
