@@ -152,8 +152,8 @@ void BlitRect(Surface& dst, Coord dx, Coord dy, const Surface& src, Coord sx, Co
   CombineArea(dst, src, area, op);
 }
 
-void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src,
-                Coord fromX, Coord fromY, int zoom) {
+void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src, Coord fromX,
+                Coord fromY, int zoom) {
   if (zoom <= 1) {
     BlitRect(dst, dx, dy, src, fromX, fromY, w, h);
     return;

@@ -38,8 +38,8 @@ void BlitRect(Surface& dst, Coord dx, Coord dy, const Surface& src, Coord sx, Co
 // nearest neighbour: destination pixel (dx + i, dy + j) takes source pixel
 // ((fromX + i) / zoom, (fromY + j) / zoom), so (fromX, fromY) is a position in
 // the enlarged picture. Pixels whose source lies outside src are left alone.
-void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src,
-                Coord fromX, Coord fromY, int zoom);
+void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src, Coord fromX,
+                Coord fromY, int zoom);
 
 // One pass of the two masked copies of an image with its mask:
 //   not inverted: d = (d AND mask) OR colour

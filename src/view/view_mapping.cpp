@@ -113,8 +113,8 @@ bool ZoomView(ViewState& view, uint32_t zoom, int x, int y) {
 
 ClientPoint ClientCentre(const ViewState& view) {
   const int origin = CanvasOrigin(view.viewMode);
-  const int64_t right =
-      std::min<int64_t>(view.clientWidth, ContentWidth(view) - view.scrollX) - FarMargin(view.viewMode);
+  const int64_t right = std::min<int64_t>(view.clientWidth, ContentWidth(view) - view.scrollX) -
+                        FarMargin(view.viewMode);
   const int64_t bottom = std::min<int64_t>(view.clientHeight, ContentHeight(view) - view.scrollY) -
                          FarMargin(view.viewMode);
   return {static_cast<int>((origin + std::max<int64_t>(origin, right)) / 2),

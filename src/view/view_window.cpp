@@ -86,8 +86,7 @@ void ViewRightButton(ViewState& view, bool down, int x, int y) {
   if (view.host == nullptr) {
     return;
   }
-  view.host->PostNotification(
-      down ? GVN_RBUTTONDOWN : GVN_RBUTTONUP,
-      PackPoint(static_cast<int>(CanvasXFromClient(view, x)),
-                static_cast<int>(CanvasYFromClient(view, y))));
+  view.host->PostNotification(down ? GVN_RBUTTONDOWN : GVN_RBUTTONUP,
+                              PackPoint(static_cast<int>(CanvasXFromClient(view, x)),
+                                        static_cast<int>(CanvasYFromClient(view, y))));
 }

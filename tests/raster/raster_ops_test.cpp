@@ -527,35 +527,91 @@ TEST(BlitZoomed, EnlargesNearestNeighbourAndClipsToBothSurfaces) {
     std::vector<uint32_t> expected;
   };
   const Case cases[] = {
-      {"whole, from the start", 0, 0, 5, 3, 0, 0, 2,
+      {"whole, from the start",
+       0,
+       0,
+       5,
+       3,
+       0,
+       0,
+       2,
        {1, 1, 2, 2, 3,  //
         1, 1, 2, 2, 3,  //
         4, 4, 5, 5, 6}},
-      {"from within a pixel", 0, 0, 5, 3, 1, 1, 2,
+      {"from within a pixel",
+       0,
+       0,
+       5,
+       3,
+       1,
+       1,
+       2,
        {1, 2, 2, 3, 3,  //
         4, 5, 5, 6, 6,  //
         4, 5, 5, 6, 6}},
-      {"the source ends", 0, 0, 5, 3, 3, 2, 3,
+      {"the source ends",
+       0,
+       0,
+       5,
+       3,
+       3,
+       2,
+       3,
        {2, 2, 2, 3, 3,  //
         5, 5, 5, 6, 6,  //
         5, 5, 5, 6, 6}},
-      {"past the source's end", 0, 0, 5, 3, 7, 5, 3,
+      {"past the source's end",
+       0,
+       0,
+       5,
+       3,
+       7,
+       5,
+       3,
        {6, 6, o, o, o,  //
         o, o, o, o, o,  //
         o, o, o, o, o}},
-      {"before the source's start", 0, 0, 5, 3, -2, -1, 2,
+      {"before the source's start",
+       0,
+       0,
+       5,
+       3,
+       -2,
+       -1,
+       2,
        {o, o, o, o, o,  //
         o, o, 1, 1, 2,  //
         o, o, 1, 1, 2}},
-      {"off the destination's left and top", -1, -1, 4, 3, 0, 0, 2,
+      {"off the destination's left and top",
+       -1,
+       -1,
+       4,
+       3,
+       0,
+       0,
+       2,
        {1, 2, 2, o, o,  //
         4, 5, 5, o, o,  //
         o, o, o, o, o}},
-      {"a limited area", 1, 1, 2, 1, 2, 0, 2,
+      {"a limited area",
+       1,
+       1,
+       2,
+       1,
+       2,
+       0,
+       2,
        {o, o, o, o, o,  //
         o, 2, 2, o, o,  //
         o, o, o, o, o}},
-      {"zoom 1 is a plain copy", 0, 0, 5, 3, 1, 0, 1,
+      {"zoom 1 is a plain copy",
+       0,
+       0,
+       5,
+       3,
+       1,
+       0,
+       1,
        {2, 3, o, o, o,  //
         5, 6, o, o, o,  //
         o, o, o, o, o}},

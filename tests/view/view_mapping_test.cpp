@@ -308,8 +308,10 @@ TEST_F(Zoomed, EditingAt400PercentLandsOnCanvasPixels) {
   Release();
 
   // A band from canvas (90, 90) to (160, 150) holds item a only.
-  Down(static_cast<int>(ClientXFromCanvas(view_, 90)), static_cast<int>(ClientYFromCanvas(view_, 90)));
-  At(static_cast<int>(ClientXFromCanvas(view_, 160)), static_cast<int>(ClientYFromCanvas(view_, 150)));
+  Down(static_cast<int>(ClientXFromCanvas(view_, 90)),
+       static_cast<int>(ClientYFromCanvas(view_, 90)));
+  At(static_cast<int>(ClientXFromCanvas(view_, 160)),
+     static_cast<int>(ClientYFromCanvas(view_, 150)));
   Release();
   EXPECT_EQ(Item(a).selected, 1);
   EXPECT_EQ(Item(b).selected, 0);
