@@ -141,7 +141,7 @@ void MainWindow::UpdateZoomControls() {
 void MainWindow::UpdateStatus() {
   const ViewState& state = view_->state();
   QString pointer;
-  if (MouseInCanvasArea(state)) {
+  if (view_->pointerInside() && MouseInCanvasArea(state)) {
     const int64_t x = CanvasXFromClient(state, state.mouseX);
     const int64_t y = CanvasYFromClient(state, state.mouseY);
     if (x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight) {

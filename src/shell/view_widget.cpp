@@ -197,7 +197,13 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
+  pointerInside_ = true;
   ViewMouseMove(state_, point.x(), point.y());
+  emit Shown();
+}
+
+void ViewWidget::leaveEvent(QEvent*) {
+  pointerInside_ = false;
   emit Shown();
 }
 

@@ -40,6 +40,8 @@ class ViewWidget : public QWidget, public ViewHost {
   void ZoomAboutCentre(uint32_t zoom);
 
   CursorShape cursorShape() const { return cursorShape_; }
+  // From a mouse move over the view until the pointer leaves it.
+  bool pointerInside() const { return pointerInside_; }
   bool mouseCaptured() const { return captured_; }
 
   // ViewHost
@@ -72,6 +74,7 @@ class ViewWidget : public QWidget, public ViewHost {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QPoint DevicePoint(const QPointF& logical) const;
@@ -81,6 +84,7 @@ class ViewWidget : public QWidget, public ViewHost {
   ViewState state_;
   CursorShape cursorShape_ = IDC_ARROW;
   bool captured_ = false;
+  bool pointerInside_ = false;
   // Wheel turns below one notch, kept until they add up to one.
   int zoomWheel_ = 0;
 };

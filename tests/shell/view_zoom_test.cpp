@@ -223,6 +223,9 @@ class ViewZoomTest : public QObject {
     // The pointer's canvas point in the status line.
     QTest::mouseMove(&view, ClientOf(view, 120, 121) + QPoint(3, 3));
     QCOMPARE(Text(designer.window(), "pointerStatus"), QString("120, 121"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view, &leave);
+    QCOMPARE(Text(designer.window(), "pointerStatus"), QString());
 
     // The item menu opens at the item under the pointer, where it shows.
     const QPoint onSecond = ClientOf(view, 301, 101) + QPoint(2, 1);
