@@ -243,6 +243,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       app.add_subcommand("info", "Tells what a client folder holds: its kind, images and fonts");
   infoCommand->add_option("--client", infoClient, "the client files' folder")->required();
 
+  // CLI11 would only say a command is required; a misspelt one is named.
+  const std::vector<CLI::App*> commands = {renderCommand, exportCommand, importCommand,
+                                           infoCommand};
+  if (!arguments.empty() && !arguments.front().starts_with('-') &&
+      std::none_of(commands.begin(), commands.end(), [&](const CLI::App* command) {
+        return command->check_name(arguments.front());
+      })) {
+    err << kProgram << ": " << arguments.front()
+        << ": no such command (render, export, import or info; see " << kProgram << " --help)\n";
+    return kExitUsage;
+  }
+
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
