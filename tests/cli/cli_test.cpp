@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/page_render.h"
 #include "data/client_data.h"
 #include "dialogs/rules/text_rules.h"
 #include "export/export_formats.h"
@@ -73,8 +74,8 @@ class CliTest : public ::testing::Test {
   static std::string client() { return clientFolder_->path().string(); }
   std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
-  // A design with every kind of image item over page 0 and page 2, some of
-  // them selected, on a coloured background.
+  // A design with every kind of item over page 0 and page 2 on a coloured
+  // background; three items selected, which a design file does not keep.
   Document RichDocument() {
     Document document;
     SetUpDocument(document);
@@ -168,6 +169,23 @@ TEST_F(CliTest, RenderIsTheDesignersCanvasWithoutSelectionMarks) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_TRUE(SamePicture(file("out.png"), Composed(document, c.page, c.background)));
   }
+}
+
+// A design file keeps no selection, but a document handed over in memory may
+// hold one: its marks and inverted images stay out of the picture.
+TEST_F(CliTest, ComposedPageLeavesTheSelectionOut) {
+  const Document document = RichDocument();
+  GumpPage page = document.pages[2];
+  ViewState selected;
+  selected.data = &data_;
+  selected.backgroundColour = document.backgroundColour;
+  selected.editedPage = &page;
+  ComposePage(selected);
+  const Surface expected = Composed(document, 2, false);
+  ASSERT_NE(selected.canvas, expected);  // the fixture's selection shows
+
+  EXPECT_EQ(ComposeDesignPage(document, data_, 2, false), expected);
+  EXPECT_EQ(CountSelected(document.pages[2]), 3U);
 }
 
 TEST_F(CliTest, RenderOfAScriptMeasuresItAsTheDesignerOpensIt) {
