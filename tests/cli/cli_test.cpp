@@ -223,6 +223,14 @@ TEST_F(CliTest, ExportWritesTheChosenFormatToAFileOrStandardOutput) {
   }
 }
 
+TEST_F(CliTest, ExportFailsWhenStandardOutputCannotBeWritten) {
+  WriteAll(file("example.ini"), kWorkedExampleScript);
+  std::ostream closed(nullptr);  // every write fails, as on a full disk or a closed pipe
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({"export", file("example.ini"), "--format", "ini"}, closed, err), kExitFailure);
+  EXPECT_EQ(err.str(), "morvane-cli: standard output: could not be written\n");
+}
+
 TEST_F(CliTest, ExportOffersEveryFormatOfTheTable) {
   const Outcome help = RunTool({"export", "--help"});
   EXPECT_EQ(help.status, kExitSuccess);
