@@ -223,6 +223,64 @@ TEST_F(CliTest, ExportWritesTheChosenFormatToAFileOrStandardOutput) {
   }
 }
 
+// The worked example in every server format, byte for byte as the exporters'
+// own tests expect it; the class or dialog name comes from the file's name.
+TEST_F(CliTest, ExportWritesEveryServerFormat) {
+  ASSERT_TRUE(SaveDesign(file("worked_example.mgump"), WorkedExampleDesign(), {}, nullptr));
+  const std::pair<const char*, const char*> formats[] = {
+      {"runuo", "worked_example.runuo.cs"}, {"modernuo", "worked_example.modernuo.cs"},
+      {"sphere", "worked_example.scp"},     {"pol", "worked_example.src"},
+      {"layout", "worked_example.txt"},
+  };
+  for (const auto& [key, expectedFile] : formats) {
+    SCOPED_TRACE(key);
+    const std::string expected =
+        ReadAll(fs::path(MORVANE_EXPORT_TEST_DATA) / "expected" / expectedFile);
+    ASSERT_FALSE(expected.empty());
+    const Outcome printed = RunTool({"export", file("worked_example.mgump"), "--format", key});
+    EXPECT_EQ(printed.status, kExitSuccess) << printed.err;
+    EXPECT_EQ(printed.out, expected);
+
+    const fs::path written = folder_ / "out" / "worked_example.out";
+    fs::create_directories(written.parent_path());
+    const Outcome outcome =
+        RunTool({"export", file("worked_example.mgump"), "--format", key, "-o", written.string()});
+    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    EXPECT_EQ(ReadAll(written), expected);
+  }
+}
+
+// What a server cannot take is told problem by problem, one line each, and
+// nothing is written; the gump script has no such limits.
+TEST_F(CliTest, ExportRefusesWhatTheServerCannotTake) {
+  Document document;
+  SetUpDocument(document);
+  AppendItem(document.pages[1], Item(ItemPushButton).At(1, 1).Image(247).Name("CLOSED").Param(0));
+  AppendItem(document.pages[1], Item(ItemPushButton).At(1, 30).Image(247).Name("ONE").Param(5));
+  AppendItem(document.pages[1], Item(ItemPushButton).At(1, 60).Image(247).Name("TWO").Param(5));
+  ASSERT_TRUE(SaveDesign(file("bad.mgump"), document, {}, nullptr));
+  const std::string out = file("bad.cs");
+  WriteAll(out, "before");
+
+  const Outcome refused = RunTool({"export", file("bad.mgump"), "--format", "runuo", "-o", out});
+  EXPECT_EQ(refused.status, kExitFailure);
+  EXPECT_EQ(refused.out, "");
+  std::istringstream lines(refused.err);
+  std::vector<std::string> messages;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind("morvane-cli: " + file("bad.mgump") + ": ", 0), 0U) << line;
+    messages.push_back(line);
+  }
+  ASSERT_EQ(messages.size(), 2U) << refused.err;
+  EXPECT_NE(refused.err.find("code 0"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("CLOSED"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("ONE"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadAll(out), "before");
+
+  const Outcome script = RunTool({"export", file("bad.mgump"), "--format", "ini"});
+  EXPECT_EQ(script.status, kExitSuccess) << script.err;
+}
+
 TEST_F(CliTest, ExportFailsWhenStandardOutputCannotBeWritten) {
   WriteAll(file("example.ini"), kWorkedExampleScript);
   std::ostream closed(nullptr);  // every write fails, as on a full disk or a closed pipe
