@@ -164,8 +164,11 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
 
 namespace {
 
+// Keeps the memory of the slots: a client opened again needs as many.
 void ResetCache(ImageCache& cache, std::size_t slots) {
-  cache.clear();
+  for (auto& slot : cache) {
+    slot.reset();
+  }
   cache.resize(slots);
 }
 
@@ -188,8 +191,12 @@ std::optional<std::string> LoadClientData(ClientData& data,
   for (auto& atlas : data.fontAtlasCache) {
     atlas.reset();
   }
-  ResetIndex(data.gumpIndex);
-  ResetIndex(data.artIndex);
+  // Each table is filled whole below; only a failure leaves them empty here.
+  const auto fail = [&data](const char* name) {
+    ResetIndex(data.gumpIndex);
+    ResetIndex(data.artIndex);
+    return std::string("Cannot open ") + name;
+  };
 
   FillFrameStyles(data);
 
@@ -213,36 +220,38 @@ std::optional<std::string> LoadClientData(ClientData& data,
   };
   for (const auto& [name, stream] : streams) {
     if (!stream->Open(directory / name) && (stream != &data.patchFile || patchesRequired)) {
-      return std::string("Cannot open ") + name;
+      return fail(name);
     }
   }
 
   // The index files are needed only while the tables are filled.
   ByteSource artIndexFile;
   if (!artUop && !artIndexFile.Open(directory / kArtIndexFileName)) {
-    return std::string("Cannot open ") + kArtIndexFileName;
+    return fail(kArtIndexFileName);
   }
   ByteSource gumpIndexFile;
   if (!gumpUop && !gumpIndexFile.Open(directory / kGumpIndexFileName)) {
-    return std::string("Cannot open ") + kGumpIndexFileName;
+    return fail(kGumpIndexFileName);
   }
   std::shared_ptr<ByteSource> artContainer;
   if (artUop && !(artContainer = OpenContainer(directory / kArtContainerFileName))) {
-    return std::string("Cannot open ") + kArtContainerFileName;
+    return fail(kArtContainerFileName);
   }
   std::shared_ptr<ByteSource> gumpContainer;
   if (gumpUop && !(gumpContainer = OpenContainer(directory / kGumpContainerFileName))) {
-    return std::string("Cannot open ") + kGumpContainerFileName;
+    return fail(kGumpContainerFileName);
   }
 
   if (gumpUop) {
     LoadContainerIndex(data.gumpIndex, std::move(gumpContainer), ContainerImages::Gumps);
   } else {
+    ResetIndex(data.gumpIndex);
     ReadIndexRecords(data.gumpIndex, gumpIndexFile, true);
   }
   if (artUop) {
     LoadContainerIndex(data.artIndex, std::move(artContainer), ContainerImages::Art);
   } else {
+    ResetIndex(data.artIndex);
     ReadIndexRecords(data.artIndex, artIndexFile, false);
     ReadStaticSizes(data.artIndex, data.artFile);
   }

@@ -40,6 +40,7 @@ inline constexpr uint32_t kContainerMagic = 0x0050594D;
 inline constexpr uint32_t kContainerSignature = 0xFD23EC43;
 inline constexpr std::size_t kContainerHeaderSize = 0x28;
 inline constexpr std::size_t kContainerFirstBlockField = 12;
+inline constexpr std::size_t kContainerCountField = 24;
 // Block: entry count (4 bytes), next block's offset (8, 0 for none), then the
 // entries: data offset (8), header length, compressed size, decompressed size
 // (4 each), name hash (8), data hash (4), compression flag (2).

@@ -57,46 +57,63 @@ inline void Final(uint32_t& a, uint32_t& b, uint32_t& c) {
   c -= Rotate(b, 24);
 }
 
-uint32_t Word(const uint8_t* bytes, std::size_t count) {
-  uint32_t word = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    word |= uint32_t{bytes[i]} << (8 * i);
+struct HashState {
+  uint32_t a = 0;
+  uint32_t b = 0;
+  uint32_t c = 0;
+};
+
+HashState StartHash(std::size_t length) {
+  const uint32_t start = 0xDEADBEEF + static_cast<uint32_t>(length);
+  return {start, start, start};
+}
+
+// Mixes in the 12-byte chunks lookup3 mixes before its last one.
+void MixChunks(HashState& state, const uint8_t* key, std::size_t chunks) {
+  for (std::size_t n = 0; n < chunks; ++n, key += 12) {
+    state.a += LoadU32(key);
+    state.b += LoadU32(key + 4);
+    state.c += LoadU32(key + 8);
+    Mix(state.a, state.b, state.c);
   }
-  return word;
+}
+
+// The chunks of a key of `length` bytes mixed before the last: all but one,
+// and none of an empty key.
+constexpr std::size_t MixedChunks(std::size_t length) {
+  return length == 0 ? 0 : (length - 1) / 12;
+}
+
+// The last chunk (1 to 12 bytes, or none) and the final mixing. Bytes past
+// the key's end count as zeros, so the chunk reads as three words.
+uint64_t FinishHash(HashState state, const uint8_t* key, std::size_t length) {
+  if (length == 0) {
+    return (uint64_t{state.b} << 32) | state.c;
+  }
+  std::array<uint8_t, 12> chunk{};
+  std::memcpy(chunk.data(), key, std::min<std::size_t>(length, chunk.size()));
+  uint32_t a = state.a + LoadU32(chunk.data());
+  uint32_t b = state.b + LoadU32(chunk.data() + 4);
+  uint32_t c = state.c + LoadU32(chunk.data() + 8);
+  Final(a, b, c);
+  return (uint64_t{b} << 32) | c;
 }
 
 // hashlittle2 with both seeds 0, over bytes already in lower case.
 uint64_t HashBytes(const uint8_t* key, std::size_t length) {
-  uint32_t a = 0xDEADBEEF + static_cast<uint32_t>(length);
-  uint32_t b = a;
-  uint32_t c = a;
-  while (length > 12) {
-    a += LoadU32(key);
-    b += LoadU32(key + 4);
-    c += LoadU32(key + 8);
-    Mix(a, b, c);
-    length -= 12;
-    key += 12;
-  }
-  if (length == 0) {
-    return (uint64_t{b} << 32) | c;
-  }
-  a += Word(key, std::min<std::size_t>(length, 4));
-  if (length > 4) {
-    b += Word(key + 4, std::min<std::size_t>(length - 4, 4));
-  }
-  if (length > 8) {
-    c += Word(key + 8, length - 8);
-  }
-  Final(a, b, c);
-  return (uint64_t{b} << 32) | c;
+  HashState state = StartHash(length);
+  const std::size_t chunks = MixedChunks(length);
+  MixChunks(state, key, chunks);
+  return FinishHash(state, key + 12 * chunks, length - 12 * chunks);
 }
 
 constexpr std::string_view kGumpNamePrefix = "build/gumpartlegacymul/";
 constexpr std::string_view kArtNamePrefix = "build/artlegacymul/";
 constexpr std::string_view kNameSuffix = ".tga";
 
-// Names of consecutive ids built in place, without formatting each anew.
+// Names of ids built in place. The state after the chunks mixed before the
+// last is kept until a digit in them changes, which for ids in order is once
+// in a thousand or never, so most names cost only their last chunk.
 class EntryNames {
  public:
   EntryNames(std::string_view prefix, std::size_t digits) : digits_(digits) {
@@ -104,76 +121,134 @@ class EntryNames {
     digitsAt_ = name_.size();
     name_.append(digits, '0');
     name_.append(kNameSuffix);
-  }
-
-  void Set(uint32_t id) {
-    for (std::size_t i = digits_; i > 0; --i) {
-      name_[digitsAt_ + i - 1] = static_cast<char>('0' + id % 10);
-      id /= 10;
+    length_ = name_.size();
+    mixedBytes_ = 12 * MixedChunks(length_);
+    name_.append(12, '\0');
+    // The last chunk (zeros past the name) as words without its digits, which are added byte by
+    // byte: words read over bytes just written would wait for the writes.
+    for (std::size_t at = mixedBytes_; at < mixedBytes_ + 12; ++at) {
+      const std::size_t k = at - mixedBytes_;
+      if (at >= digitsAt_ && at < digitsAt_ + digits_) {
+        lastDigits_.push_back(at);
+      } else {
+        lastWords_[k / 4] |= uint32_t{static_cast<uint8_t>(name_[at])} << (8 * (k % 4));
+      }
     }
   }
 
-  uint64_t Hash() const {
-    return HashBytes(reinterpret_cast<const uint8_t*>(name_.data()), name_.size());
+  // Ids of more digits than the name holds keep their lower digits.
+  void Set(uint32_t id) {
+    std::size_t changed = digitsAt_ + digits_;
+    if (id_ && id == *id_ + 1) {
+      // The next id in order: a carry through the trailing nines.
+      while (changed > digitsAt_ && name_[changed - 1] == '9') {
+        name_[--changed] = '0';
+      }
+      if (changed > digitsAt_) {
+        ++name_[--changed];
+      }
+    } else {
+      uint32_t rest = id;
+      for (std::size_t i = digits_; i > 0; --i) {
+        name_[digitsAt_ + i - 1] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      }
+      changed = digitsAt_;
+    }
+    id_ = id;
+    if (changed < mixedBytes_) {
+      mixed_.reset();
+    }
   }
 
-  const std::string& Name() const { return name_; }
+  uint64_t Hash() {
+    if (!mixed_) {
+      mixed_ = StartHash(length_);
+      MixChunks(*mixed_, Bytes(), mixedBytes_ / 12);
+    }
+    std::array<uint32_t, 3> words = lastWords_;
+    for (const std::size_t at : lastDigits_) {
+      const std::size_t k = at - mixedBytes_;
+      words[k / 4] += uint32_t{static_cast<uint8_t>(name_[at])} << (8 * (k % 4));
+    }
+    uint32_t a = mixed_->a + words[0];
+    uint32_t b = mixed_->b + words[1];
+    uint32_t c = mixed_->c + words[2];
+    Final(a, b, c);
+    return (uint64_t{b} << 32) | c;
+  }
+
+  std::string Name() const { return name_.substr(0, length_); }
 
  private:
+  const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(name_.data()); }
+
   std::size_t digits_;
   std::size_t digitsAt_ = 0;
   std::string name_;
+  std::size_t length_ = 0;
+  std::size_t mixedBytes_ = 0;
+  std::optional<HashState> mixed_;
+  std::array<uint32_t, 3> lastWords_{};
+  std::vector<std::size_t> lastDigits_;
+  std::optional<uint32_t> id_;
 };
 
-// Name hash to entry, open addressing: the hashes are already well mixed.
+// Name hash to entry, open addressing: the hashes are already well mixed. The
+// slots are filled a few entries ahead of where they are wanted, so their
+// memory is on its way while earlier ones are written.
 class HashTable {
  public:
-  explicit HashTable(std::size_t count) {
+  explicit HashTable(const std::vector<uint64_t>& hashes) {
     std::size_t capacity = 16;
-    while (capacity < 2 * count) {
+    while (capacity < hashes.size() + hashes.size() / 2) {
       capacity *= 2;
     }
-    keys_.assign(capacity, 0);
-    values_.assign(capacity, kEmpty);
+    slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
-  }
-
-  // False when the hash is there already (the first entry keeps it).
-  bool Insert(uint64_t hash, uint32_t value) {
-    for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
-      if (values_[slot] == kEmpty) {
-        keys_[slot] = hash;
-        values_[slot] = value;
-        return true;
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < hashes.size(); ++k) {
+      if (k + kAhead < hashes.size()) {
+        __builtin_prefetch(&slots_[hashes[k + kAhead] & mask_], 1);
       }
-      if (keys_[slot] == hash) {
-        return false;
-      }
+      Insert(hashes[k], static_cast<uint32_t>(k));
     }
   }
 
-  // The entry of a hash, once: a second lookup of the same hash finds none.
-  std::optional<uint32_t> Take(uint64_t hash) {
+  // The first entry of a hash.
+  std::optional<uint32_t> Find(uint64_t hash) const {
     for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
-      if (values_[slot] == kEmpty) {
+      if (slots_[slot].entry == kEmpty) {
         return std::nullopt;
       }
-      if (keys_[slot] == hash) {
-        const uint32_t value = values_[slot];
-        if (value == kTaken) {
-          return std::nullopt;
-        }
-        values_[slot] = kTaken;
-        return value;
+      if (slots_[slot].hash == hash) {
+        return slots_[slot].entry;
       }
     }
   }
 
  private:
   static constexpr uint32_t kEmpty = 0xFFFFFFFF;
-  static constexpr uint32_t kTaken = 0xFFFFFFFE;
-  std::vector<uint64_t> keys_;
-  std::vector<uint32_t> values_;
+
+  struct Slot {
+    uint64_t hash = 0;
+    uint32_t entry = kEmpty;
+  };
+
+  // A later entry of a hash already there is never found.
+  void Insert(uint64_t hash, uint32_t entry) {
+    for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+      if (slots_[slot].entry == kEmpty) {
+        slots_[slot] = {hash, entry};
+        return;
+      }
+      if (slots_[slot].hash == hash) {
+        return;
+      }
+    }
+  }
+
+  std::vector<Slot> slots_;
   std::size_t mask_ = 0;
 };
 
@@ -297,16 +372,20 @@ std::string ArtEntryName(uint32_t id) {
   return names.Name();
 }
 
-std::vector<ContainerEntry> ReadContainerEntries(ByteSource& container) {
-  std::vector<ContainerEntry> entries;
+namespace {
+
+// Calls `visit` with each entry of the block chain in file order, empty slots
+// left out; nothing when the header is damaged.
+template <typename Visit>
+void WalkContainer(ByteSource& container, Visit visit) {
   const uint64_t size = container.size();
   std::array<uint8_t, kContainerHeaderSize> header{};
   if (!container.ReadAt(0, header.data(), header.size())) {
-    return entries;
+    return;
   }
   const uint32_t version = LoadU32(header.data() + 4);
   if (LoadU32(header.data()) != kContainerMagic || (version != 4 && version != 5)) {
-    return entries;
+    return;
   }
   uint64_t next = LoadU64(header.data() + kContainerFirstBlockField);
   std::unordered_set<uint64_t> seen;
@@ -341,75 +420,137 @@ std::vector<ContainerEntry> ReadContainerEntries(ByteSource& container) {
       entry.nameHash = LoadU64(at + 20);
       entry.dataHash = LoadU32(at + 28);
       entry.compression = LoadU16(at + 32);
-      entries.push_back(entry);
+      visit(entry);
     }
     if (count > 0 && whole < static_cast<uint64_t>(count)) {
       break;
     }
     next = LoadU64(block.data() + 4);
   }
+}
+
+}  // namespace
+
+std::vector<ContainerEntry> ReadContainerEntries(ByteSource& container) {
+  std::vector<ContainerEntry> entries;
+  WalkContainer(container, [&](const ContainerEntry& entry) { entries.push_back(entry); });
   return entries;
 }
 
 void LoadContainerIndex(ImageIndex& index, std::shared_ptr<ByteSource> container,
                         ContainerImages images) {
-  const std::vector<ContainerEntry> read = ReadContainerEntries(*container);
   std::vector<ImageEntry> usable;
-  usable.reserve(read.size());
-  HashTable byName(read.size());
-  for (const ContainerEntry& from : read) {
-    std::optional<ImageEntry> entry = IndexEntry(from, container->size(), images);
-    if (entry && byName.Insert(from.nameHash, static_cast<uint32_t>(usable.size()))) {
+  std::vector<uint64_t> hashes;
+  const uint64_t fileSize = container->size();
+  const auto keep = [&](const ContainerEntry& from) {
+    if (std::optional<ImageEntry> entry = IndexEntry(from, fileSize, images)) {
       usable.push_back(*entry);
+      hashes.push_back(from.nameHash);
     }
+  };
+  // The header's count is only a hint, bounded by the file's size.
+  std::array<uint8_t, 4> count{};
+  if (container->ReadAt(kContainerCountField, count.data(), count.size())) {
+    const uint64_t expected =
+        std::min<uint64_t>(LoadU32(count.data()), fileSize / kContainerEntrySize);
+    usable.reserve(static_cast<std::size_t>(expected));
+    hashes.reserve(static_cast<std::size_t>(expected));
   }
+  WalkContainer(*container, keep);
 
-  // Ids are tried in order until every entry has found its id.
-  std::vector<std::pair<uint32_t, uint32_t>> found;  // id, entry
-  found.reserve(usable.size());
+  // Ids are tried in order until every entry has found its id. Files mostly
+  // hold their entries in id order, so the entry after the last one found is
+  // tried first. Ids it is not are set aside: when every entry is found
+  // without them they are simply missing, and no table is needed. Only when
+  // they grow many, or ids run out first, are they looked up by hash.
+  index.reserve(std::max<std::size_t>(kImageSlots, usable.size() + usable.size() / 4));
+  index.assign(kImageSlots, std::nullopt);
+  const auto has = [&index](uint32_t id) { return id < index.size() && index[id].has_value(); };
+  std::vector<uint8_t> matched(usable.size(), 0);
   std::size_t left = usable.size();
-  EntryNames names(images == ContainerImages::Gumps ? kGumpNamePrefix : kArtNamePrefix, 8);
-  std::optional<uint32_t> sevenDigitGump;
-  if (images == ContainerImages::Gumps && left > 0) {
-    names.Set(kSevenDigitGumpId);
-    std::optional<uint32_t> entry = byName.Take(names.Hash());
-    EntryNames seven(kGumpNamePrefix, 7);
-    seven.Set(kSevenDigitGumpId);
-    const std::optional<uint32_t> other = byName.Take(seven.Hash());
-    left -= std::size_t{entry.has_value()} + std::size_t{other.has_value()};
-    if (!entry) {
-      entry = other;
+  const auto match = [&](uint32_t id, std::optional<uint32_t> entry) {
+    if (!entry || matched[*entry] != 0) {
+      return false;
     }
-    if (entry) {
-      found.emplace_back(kSevenDigitGumpId, *entry);
+    matched[*entry] = 1;
+    --left;
+    if (id >= index.size()) {
+      index.resize(id + 1);
     }
-    sevenDigitGump = kSevenDigitGumpId;
-  }
-  for (uint32_t id = 0; id < kContainerIdLimit && left > 0; ++id) {
-    if (id == sevenDigitGump) {
-      continue;
-    }
-    names.Set(id);
-    if (const std::optional<uint32_t> entry = byName.Take(names.Hash())) {
-      found.emplace_back(id, *entry);
-      --left;
-    }
-  }
-
-  uint32_t slots = kImageSlots;
-  for (const auto& [id, entry] : found) {
-    slots = std::max(slots, id + 1);
-  }
-  index.assign(slots, std::nullopt);
-  index.container = std::move(container);
-  for (const auto& [id, entry] : found) {
-    ImageEntry& slot = index[id].emplace(usable[entry]);
+    ImageEntry& slot = index[id].emplace(usable[*entry]);
     if (images == ContainerImages::Art && id < kFirstStaticArtId) {
       slot.width = kLandTileSide;
       slot.height = kLandTileSide;
       slot.size = SizeState::Known;
     }
+    return true;
+  };
+  std::size_t next = 0;
+  const auto predicted = [&](uint32_t id, uint64_t hash) {
+    if (next < hashes.size() && hashes[next] == hash && match(id, static_cast<uint32_t>(next))) {
+      ++next;
+      return true;
+    }
+    return false;
+  };
+  std::optional<HashTable> byName;
+  std::vector<std::pair<uint32_t, uint64_t>> setAside;  // id, hash
+  const auto lookUp = [&](uint32_t id, uint64_t hash) {
+    const std::optional<uint32_t> entry = byName->Find(hash);
+    if (match(id, entry)) {
+      next = *entry + 1;
+    }
+  };
+  const auto lookUpSetAside = [&] {
+    if (!byName) {
+      byName.emplace(hashes);
+    }
+    for (const auto& [id, hash] : setAside) {
+      if (has(id)) {
+        continue;  // 9834 was found by its first name; the other is not wanted
+      }
+      lookUp(id, hash);
+    }
+    setAside.clear();
+  };
+
+  const bool gumps = images == ContainerImages::Gumps;
+  EntryNames names(gumps ? kGumpNamePrefix : kArtNamePrefix, 8);
+  EntryNames sevenDigits(kGumpNamePrefix, 7);
+  for (uint32_t id = 0; id < kContainerIdLimit && left > 0; ++id) {
+    names.Set(id);
+    const uint64_t hash = names.Hash();
+    if (predicted(id, hash)) {
+      continue;
+    }
+    std::optional<uint64_t> otherHash;
+    if (gumps && id == kSevenDigitGumpId) {
+      sevenDigits.Set(id);
+      otherHash = sevenDigits.Hash();
+      if (predicted(id, *otherHash)) {
+        continue;
+      }
+    }
+    if (byName) {
+      lookUp(id, hash);
+      if (otherHash && !has(id)) {
+        lookUp(id, *otherHash);
+      }
+      continue;
+    }
+    setAside.emplace_back(id, hash);
+    if (otherHash) {
+      setAside.emplace_back(id, *otherHash);
+    }
+    if (setAside.size() > 1024 + (usable.size() - left) / 2) {
+      lookUpSetAside();
+    }
   }
+  if (left > 0 && !setAside.empty()) {
+    lookUpSetAside();
+  }
+
+  index.container = std::move(container);
 }
 
 std::optional<std::vector<uint8_t>> ReadContainerPayload(ByteSource& container,

@@ -189,6 +189,49 @@ INSTANTIATE_TEST_SUITE_P(VersionsAndFlags, ContainerRoundTrip,
                                   (form.param.compression == kCompressionZlib ? "Zlib" : "Stored");
                          });
 
+// Ids are found whatever order the entries are in: in id order, backwards,
+// or in order with stretches moved, with the seven-digit gump among them and
+// entries whose names are no id's.
+TEST(ContainerIndex, EntriesInAnyOrderFindTheirIds) {
+  std::vector<uint32_t> ids;
+  for (uint32_t n = 0; n < 3000; ++n) {
+    ids.push_back(n * 2 + 9000);
+  }
+  ids.push_back(70001);
+  const Bytes payload = GumpPayload(1, 1, MakeGump(1, 1, 0).data);
+  const auto name = [](uint32_t id) {
+    return id == kSevenDigitGumpId ? std::string("build/gumpartlegacymul/0009834.tga")
+                                   : GumpEntryName(id);
+  };
+  std::vector<ContainerImage> inOrder;
+  for (const uint32_t id : ids) {
+    inOrder.push_back({name(id), payload});
+  }
+  std::vector<ContainerImage> backwards(inOrder.rbegin(), inOrder.rend());
+  std::vector<ContainerImage> moved = inOrder;
+  std::rotate(moved.begin() + 100, moved.begin() + 1800, moved.begin() + 2500);
+  std::vector<ContainerImage> withStrangers = inOrder;
+  withStrangers.insert(withStrangers.begin() + 500,
+                       {"build/gumpartlegacymul/stranger.tga", payload});
+  withStrangers.insert(withStrangers.begin() + 10, {"build/other/00009001.tga", payload});
+
+  for (const auto& [label, images] : {std::pair{"in order", inOrder},
+                                      {"backwards", backwards},
+                                      {"stretches moved", moved},
+                                      {"with strangers", withStrangers}}) {
+    ImageIndex index;
+    LoadContainerIndex(index, Shared(WriteContainer(4, images).bytes), ContainerImages::Gumps);
+    std::vector<uint32_t> present;
+    for (uint32_t id = 0; id < index.size(); ++id) {
+      if (index[id].has_value()) {
+        present.push_back(id);
+      }
+    }
+    EXPECT_EQ(present, ids) << label;
+    EXPECT_EQ(index.size(), 70002u) << label;
+  }
+}
+
 // Sizes are read on first need, not when the index is filled: the index of a
 // container whose payloads are all unreadable still lists every entry.
 TEST(ContainerIndex, SizesAreReadOnlyWhenAsked) {
