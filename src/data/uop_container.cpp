@@ -123,16 +123,10 @@ class EntryNames {
     name_.append(kNameSuffix);
     length_ = name_.size();
     mixedBytes_ = 12 * MixedChunks(length_);
+    // The last chunk, zeros past the name, is kept as words as well.
     name_.append(12, '\0');
-    // The last chunk (zeros past the name) as words without its digits, which are added byte by
-    // byte: words read over bytes just written would wait for the writes.
-    for (std::size_t at = mixedBytes_; at < mixedBytes_ + 12; ++at) {
-      const std::size_t k = at - mixedBytes_;
-      if (at >= digitsAt_ && at < digitsAt_ + digits_) {
-        lastDigits_.push_back(at);
-      } else {
-        lastWords_[k / 4] |= uint32_t{static_cast<uint8_t>(name_[at])} << (8 * (k % 4));
-      }
+    for (std::size_t k = 0; k < 12; ++k) {
+      lastWords_[k / 4] |= uint32_t{static_cast<uint8_t>(name_[mixedBytes_ + k])} << (8 * (k % 4));
     }
   }
 
@@ -142,15 +136,16 @@ class EntryNames {
     if (id_ && id == *id_ + 1) {
       // The next id in order: a carry through the trailing nines.
       while (changed > digitsAt_ && name_[changed - 1] == '9') {
-        name_[--changed] = '0';
+        Put(--changed, '0');
       }
       if (changed > digitsAt_) {
-        ++name_[--changed];
+        --changed;
+        Put(changed, static_cast<char>(name_[changed] + 1));
       }
     } else {
       uint32_t rest = id;
       for (std::size_t i = digits_; i > 0; --i) {
-        name_[digitsAt_ + i - 1] = static_cast<char>('0' + rest % 10);
+        Put(digitsAt_ + i - 1, static_cast<char>('0' + rest % 10));
         rest /= 10;
       }
       changed = digitsAt_;
@@ -164,16 +159,11 @@ class EntryNames {
   uint64_t Hash() {
     if (!mixed_) {
       mixed_ = StartHash(length_);
-      MixChunks(*mixed_, Bytes(), mixedBytes_ / 12);
+      MixChunks(*mixed_, reinterpret_cast<const uint8_t*>(name_.data()), mixedBytes_ / 12);
     }
-    std::array<uint32_t, 3> words = lastWords_;
-    for (const std::size_t at : lastDigits_) {
-      const std::size_t k = at - mixedBytes_;
-      words[k / 4] += uint32_t{static_cast<uint8_t>(name_[at])} << (8 * (k % 4));
-    }
-    uint32_t a = mixed_->a + words[0];
-    uint32_t b = mixed_->b + words[1];
-    uint32_t c = mixed_->c + words[2];
+    uint32_t a = mixed_->a + lastWords_[0];
+    uint32_t b = mixed_->b + lastWords_[1];
+    uint32_t c = mixed_->c + lastWords_[2];
     Final(a, b, c);
     return (uint64_t{b} << 32) | c;
   }
@@ -181,7 +171,17 @@ class EntryNames {
   std::string Name() const { return name_.substr(0, length_); }
 
  private:
-  const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(name_.data()); }
+  // Words read back over bytes just written would wait for the writes, so a
+  // digit of the last chunk goes into its word too.
+  void Put(std::size_t at, char digit) {
+    name_[at] = digit;
+    if (at >= mixedBytes_) {
+      const std::size_t k = at - mixedBytes_;
+      const uint32_t shift = 8 * static_cast<uint32_t>(k % 4);
+      uint32_t& word = lastWords_[k / 4];
+      word = (word & ~(uint32_t{0xFF} << shift)) | (uint32_t{static_cast<uint8_t>(digit)} << shift);
+    }
+  }
 
   std::size_t digits_;
   std::size_t digitsAt_ = 0;
@@ -190,7 +190,6 @@ class EntryNames {
   std::size_t mixedBytes_ = 0;
   std::optional<HashState> mixed_;
   std::array<uint32_t, 3> lastWords_{};
-  std::vector<std::size_t> lastDigits_;
   std::optional<uint32_t> id_;
 };
 
