@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 #include <utility>
 
@@ -591,11 +592,17 @@ void ReadEntrySize(ByteSource* container, const ImageEntry& entry) {
   if (entry.size != SizeState::Unread) {
     return;
   }
-  entry.size = SizeState::Unreadable;
   std::array<uint8_t, kGumpPayloadSizeBytes> start{};
-  if (container == nullptr || !ReadPayloadStart(*container, entry, start.data(), start.size())) {
+  // Memory running out leaves the size unread, for the next need to try again.
+  try {
+    if (container == nullptr || !ReadPayloadStart(*container, entry, start.data(), start.size())) {
+      entry.size = SizeState::Unreadable;
+      return;
+    }
+  } catch (const std::bad_alloc&) {
     return;
   }
+  entry.size = SizeState::Unreadable;
   if (entry.layout == EntryLayout::GumpPayload) {
     const auto width = static_cast<int32_t>(LoadU32(start.data()));
     const auto height = static_cast<int32_t>(LoadU32(start.data() + 4));
