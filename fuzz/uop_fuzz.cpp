@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  ClientData client;
+  static ClientData& client = *new ClientData;
   ImageIndex& index = art ? client.artIndex : client.gumpIndex;
   ImageCache& cache = art ? client.artImageCache : client.gumpImageCache;
   (art ? client.artFile : client.gumpFile) = ByteSource::FromBytes(bytes);
@@ -91,17 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (index.size() < kImageSlots || index.size() > kContainerIdLimit) {
     std::abort();
   }
+  for (auto& slot : cache) {
+    slot.reset();
+  }
   cache.resize(index.size());
   for (uint32_t id = 0; id < index.size(); ++id) {
     if (!index[id].has_value()) {
       continue;
     }
-    const std::optional<ImageDimensions> size = FindImageSize(index, id);
+    const std::optional<ImageDimensions> dimensions = FindImageSize(index, id);
     const DecodedImage* image = art ? GetArtImage(client, id) : GetGumpImage(client, id);
     if (image == nullptr) {
       continue;
     }
-    if (!size || size->width != image->width || size->height != image->height) {
+    if (!dimensions || dimensions->width != image->width || dimensions->height != image->height) {
       std::abort();
     }
     CheckDecodedImage(*image, image->width, image->height);

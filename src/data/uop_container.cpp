@@ -463,8 +463,10 @@ void LoadContainerIndex(ImageIndex& index, std::shared_ptr<ByteSource> container
   // tried first. Ids it is not are set aside: when every entry is found
   // without them they are simply missing, and no table is needed. Only when
   // they grow many, or ids run out first, are they looked up by hash.
+  // Slots are added as ids are found, mostly in order, so each is written
+  // about once; the table is made up to its least size at the end.
+  index.clear();
   index.reserve(std::max<std::size_t>(kImageSlots, usable.size() + usable.size() / 4));
-  index.assign(kImageSlots, std::nullopt);
   const auto has = [&index](uint32_t id) { return id < index.size() && index[id].has_value(); };
   std::vector<uint8_t> matched(usable.size(), 0);
   std::size_t left = usable.size();
@@ -475,7 +477,8 @@ void LoadContainerIndex(ImageIndex& index, std::shared_ptr<ByteSource> container
     matched[*entry] = 1;
     --left;
     if (id >= index.size()) {
-      index.resize(id + 1);
+      index.resize(id);
+      index.emplace_back();
     }
     ImageEntry& slot = index[id].emplace(usable[*entry]);
     if (images == ContainerImages::Art && id < kFirstStaticArtId) {
@@ -550,6 +553,9 @@ void LoadContainerIndex(ImageIndex& index, std::shared_ptr<ByteSource> container
     lookUpSetAside();
   }
 
+  if (index.size() < kImageSlots) {
+    index.resize(kImageSlots);
+  }
   index.container = std::move(container);
 }
 
