@@ -21,6 +21,7 @@
 #include "view/view_window.h"
 
 class DialogRunner;
+struct ExportFormat;
 class QAction;
 class QMenu;
 class ViewWidget;
@@ -97,7 +98,9 @@ class MainWindow : public QMainWindow {
   void ToggleBackground();
   void MoveSelectedItem(int command);
   void RemoveSelected();
-  void ExportScript();
+  // Exports the design in `format` to a file the user chooses, after saying
+  // what stops it, if anything does.
+  void ExportScript(const ExportFormat& format);
   void ShowAbout();
   void WatchScreen(QScreen* screen);
   void DisplayChanged();
