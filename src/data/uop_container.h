@@ -36,7 +36,8 @@ struct ContainerEntry {
 
 // Every entry of the block chain in file order, empty slots left out; none
 // when the header is damaged. The chain ends at a next offset of 0, a block
-// that lies (even partly) past the end of the file, or a block seen before.
+// that starts inside the header or past the end of the file, a block seen
+// before, or after the entries that fit of a block running past the end.
 std::vector<ContainerEntry> ReadContainerEntries(ByteSource& container);
 
 enum class ContainerImages : uint8_t { Gumps, Art };
