@@ -186,15 +186,18 @@ std::shared_ptr<ByteSource> OpenContainer(const std::filesystem::path& path) {
 
 std::optional<std::string> LoadClientData(ClientData& data,
                                           const std::filesystem::path& directory) {
-  ResetCache(data.gumpImageCache, kImageSlots);
-  ResetCache(data.artImageCache, kImageSlots);
+  ResetCache(data.gumpImageCache, data.gumpImageCache.size());
+  ResetCache(data.artImageCache, data.artImageCache.size());
   for (auto& atlas : data.fontAtlasCache) {
     atlas.reset();
   }
-  // Each table is filled whole below; only a failure leaves them empty here.
+  // Each table is filled whole below and the caches sized to it; only a
+  // failure leaves them empty here.
   const auto fail = [&data](const char* name) {
     ResetIndex(data.gumpIndex);
     ResetIndex(data.artIndex);
+    ResetCache(data.gumpImageCache, kImageSlots);
+    ResetCache(data.artImageCache, kImageSlots);
     return std::string("Cannot open ") + name;
   };
 
