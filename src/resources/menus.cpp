@@ -44,6 +44,12 @@ MenuTemplate MakeMainMenu() {
                  Cmd("&Paste", kCmdPaste, {"Ctrl+V"}), Cmd("Dupl&icate", kCmdDuplicate, {"Ctrl+D"}),
                  Cmd("&Delete", kCmdDelete, {"Del"}), Separator(),
                  Cmd("Select &All", kCmdSelectAll, {"Ctrl+A"})}),
+          // Ctrl+1 stays with page 1, as Ctrl+0 to Ctrl+9 choose the pages.
+          Popup("&View",
+                {Cmd("Zoom &In", kCmdZoomIn, {"Ctrl++", "Ctrl+="}),
+                 Cmd("Zoom &Out", kCmdZoomOut, {"Ctrl+-"}),
+                 Cmd("&Actual Size", kCmdZoomActual, {"Ctrl+Alt+1"}), Separator(),
+                 Cmd("Show &Grid", kCmdShowGrid), Cmd("Grid &Settings…", kCmdGridSettings)}),
           Popup("&Insert",
                 {Cmd("&Text", kCmdInsertText), Cmd("&Gump Image", kCmdInsertGumpImage),
                  Cmd("Ti&le Image", kCmdInsertTileImage),

@@ -23,7 +23,10 @@
 class DialogRunner;
 struct ExportFormat;
 class QAction;
+class QComboBox;
+class QLabel;
 class QMenu;
+class ViewPane;
 class ViewWidget;
 
 // Makes the design view, or gives nullptr when it cannot be made.
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow {
   Document& document() { return document_; }
   History& history() { return history_; }
   ViewWidget* view() const { return view_; }
+  // The view with its scroll bars; nullptr until start-up made the view.
+  ViewPane* viewPane() const { return pane_; }
 
   // The window's modified mark and the Edit menu's Undo and Redo entries
   // follow the history; called after every change of it.
@@ -124,6 +129,14 @@ class MainWindow : public QMainWindow {
   void Nudge(int dx, int dy, bool repeat);
   void OnLeftPressStarting();
   void OnLeftDragEnded(DragState drag);
+  // Zoom, scrolling, the grid and the status line (view_commands.cpp).
+  void SetUpViewCommands();
+  void AttachViewControls();
+  bool RunViewCommand(int id);
+  void ZoomTo(uint32_t zoom);
+  void EditGrid();
+  void UpdateZoomControls();
+  void UpdateStatus();
   // Design files (file_commands.cpp).
   void SetUpFileCommands();
   void NewDesign();
@@ -152,6 +165,12 @@ class MainWindow : public QMainWindow {
   // Every change of the design goes through it; the modified mark follows it.
   History history_;
   ViewWidget* view_ = nullptr;
+  ViewPane* pane_ = nullptr;
+  QComboBox* zoomBox_ = nullptr;
+  QAction* showGrid_ = nullptr;
+  QLabel* pointerLabel_ = nullptr;
+  QLabel* selectionLabel_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
   QAction* showBackground_ = nullptr;
   std::array<QAction*, kPageCount> pageActions_{};
   QTimer cacheTimer_;
