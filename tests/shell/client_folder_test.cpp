@@ -8,13 +8,16 @@
 #include <QTest>
 
 #include "data/image_caches.h"
+#include "raster/colour.h"
 #include "resources/dialog_templates.h"
 #include "resources/menus.h"
+#include "sample_client/sample_client.h"
 #include "shell/start_up.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
 #include "support/item_builders.h"
 #include "test_registry.h"
+#include "view/image_sizes.h"
 
 namespace {
 
@@ -325,6 +328,60 @@ class ClientFolderTest : public QObject {
     window.Command(kCmdClientFolder)->trigger();
     QCOMPARE(AboutClientLine(window, designer.runner),
              QString("Client: .mul, 9 gump and 2 art images"));
+  }
+
+  // The same images as UOP containers: the canvas stays as it was, the
+  // About box names the other kind, and the gump above 65535 that only the
+  // containers hold is drawn like the one it copies.
+  void switchingFromTheMulToTheUopSampleSet() {
+    TemporaryDirectory mul("shell-mul-set");
+    QCOMPARE(WriteClientFiles(mul.path(), MakeSampleClient()), std::nullopt);
+    TemporaryDirectory uop("shell-uop-set");
+    QCOMPARE(WriteClientFiles(uop.path(), MakeUopSampleClient()), std::nullopt);
+    ScriptedRunner runner;
+    DesignerStart start = StartDesigner(mul.path(), runner);
+    QVERIFY(start.window);
+    MainWindow& window = *start.window;
+    const ClientSummary mulSummary = SummarizeClient(window.clientData());
+    QCOMPARE(AboutClientLine(window, runner),
+             QStringLiteral("Client: .mul, %1 gump and %2 art images")
+                 .arg(mulSummary.gumpImages)
+                 .arg(mulSummary.artImages));
+    const Surface mulCanvas = window.view()->state().canvas;
+
+    runner.dialogSteps.push_back(ChooseFolder(uop.path()));
+    window.RunCommand(kCmdClientFolder);
+
+    QVERIFY(runner.messages.empty());
+    QCOMPARE(AboutClientLine(window, runner),
+             QStringLiteral("Client: UOP, %1 gump and %2 art images")
+                 .arg(mulSummary.gumpImages + 1)
+                 .arg(mulSummary.artImages));
+    const ViewState& view = window.view()->state();
+    QVERIFY(view.canvas == mulCanvas);
+
+    GumpPage& page = window.document().currentPage();
+    page = GumpPage{};
+    InitPage(page);
+    AppendItem(page, Item(ItemGumpPic).At(0, 0).Image(60970));
+    AppendItem(page, Item(ItemGumpPic).At(0, 300).Image(kSampleHighGumpId));
+    window.view()->Send({GVM_REFRESH, nullptr, 0, 0});
+    const std::optional<ImageSize> size = IndexedImageSize(window.clientData().gumpIndex, 60970);
+    QVERIFY(size.has_value() && size->width > 0 && size->height > 0);
+    const std::optional<ImageSize> high =
+        IndexedImageSize(window.clientData().gumpIndex, kSampleHighGumpId);
+    QVERIFY(high.has_value());
+    QCOMPARE(QSize(high->width, high->height), QSize(size->width, size->height));
+    QVERIFY(size->height < 300);
+    int differing = 0;
+    for (int y = 0; y < size->height; ++y) {
+      for (int x = 0; x < size->width; ++x) {
+        differing += view.canvas.at(x, y) != view.canvas.at(x, 300 + y) ? 1 : 0;
+      }
+    }
+    QCOMPARE(differing, 0);
+    QVERIFY(view.canvas.at(size->width / 2, 300 + size->height / 2) !=
+            ColourFromColorRef(view.backgroundColour));
   }
 
   // Newer clients hold gumps above 65535; an index made that large by hand
