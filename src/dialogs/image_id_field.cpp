@@ -38,7 +38,7 @@ std::string ImageIdField::Text() const {
 }
 
 void ImageIdField::Typed(const QString& text) {
-  const ImageIdTyping typing = TypeImageId(text.toStdString(), hiddenId_);
+  const ImageIdTyping typing = TypeImageId(text.toStdString(), hiddenId_, ImageIdLimit(index_));
   if (!typing.typedNumber) {
     return;
   }
@@ -68,14 +68,14 @@ void ImageIdField::SetHiddenId(uint32_t id) {
 }
 
 void ImageIdField::Step(int delta) {
-  Enter(StepImageId(hiddenId_, delta));
+  Enter(StepImageId(hiddenId_, delta, ImageIdLimit(index_)));
 }
 
 void ImageIdField::Browse() {
   context_.pickerImageId = PickerPreselection(index_, Text());
   const int32_t picked = pick_(&dialog_, kind_, context_);
   context_.pickerImageId = picked;
-  if (picked < 0 || static_cast<uint32_t>(picked) >= kImageIdLimit) {
+  if (picked < 0 || static_cast<uint64_t>(picked) >= ImageIdLimit(index_)) {
     return;
   }
   Enter(static_cast<uint32_t>(picked));

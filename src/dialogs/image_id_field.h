@@ -27,9 +27,10 @@ struct ImageIdControlIds {
 };
 
 // An image id entry: the id field, a hidden copy of the last valid id, arrows
-// that step the id modulo 65,536 (whether or not an image has it), and ">>"
-// opening the picker over the entry's index. Typing a number above 65535
-// puts the last valid id back at once. Owned by the dialog.
+// that step the id modulo the index's slots (whether or not an image has
+// it), and ">>" opening the picker over the entry's index. Typing a number
+// beyond the index's slots puts the last valid id back at once. Owned by the
+// dialog.
 class ImageIdField : public QObject {
   Q_OBJECT
 
@@ -46,7 +47,7 @@ class ImageIdField : public QObject {
   uint32_t HiddenId() const { return hiddenId_; }
 
  signals:
-  // The field took a number: typed (even one above 65535, which is put back
+  // The field took a number: typed (even one beyond the index, which is put back
   // at once), stepped to or picked.
   void entered(quint64 number);
   // An arrow step or the picker set the id. Width and Height follow this,

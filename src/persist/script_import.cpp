@@ -22,7 +22,9 @@ namespace {
 constexpr std::size_t kQuotedLineLength = 80;
 // Text hues are indices into the client's hue table of 101 entries.
 constexpr int64_t kLastHue = 100;
-constexpr int64_t kLastImageId = 65535;
+// Newer clients hold ids above 65535; the export writes ids as signed
+// 32-bit numbers.
+constexpr int64_t kLastImageId = std::numeric_limits<int32_t>::max();
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';

@@ -188,7 +188,7 @@ constexpr std::string_view kCredits =
 // The layout is our own: the lines stacked in the upper half, the credits
 // below them and OK centred at the bottom.
 DialogTemplate AboutDialog() {
-  DialogTemplate t{DialogAbout, "About", 221, 188, kFontName, kPointSize, {}};
+  DialogTemplate t{DialogAbout, "About", 221, 200, kFontName, kPointSize, {}};
   auto line = [](std::string_view text, int top) {
     return Control(kUnnamedControl, CentredLabel, text, {5, top, 211, 9});
   };
@@ -200,9 +200,10 @@ DialogTemplate AboutDialog() {
       line("https://morvane.example.org/", 51),
       line("Please send me an e-mail with your comments.", 65),
       line("Released 14 March 2025", 75),
-      Control(kIdCredits, MultiLineEdit, kCredits, {10, 90, 201, 70},
+      Control(kIdAboutClient, CentredLabel, {}, {5, 89, 211, 9}),
+      Control(kIdCredits, MultiLineEdit, kCredits, {10, 102, 201, 70},
               FlagCentred | FlagReadOnly | FlagBorder | FlagVScroll),
-      Control(kIdOk, DefaultButton, "OK", {85, 167, 50, 14}),
+      Control(kIdOk, DefaultButton, "OK", {85, 179, 50, 14}),
   };
   return t;
 }

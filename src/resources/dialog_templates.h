@@ -62,6 +62,7 @@ inline constexpr int kIdButtonName = 1057;
 inline constexpr int kIdClosesGump = 1058;
 inline constexpr int kIdPageToOpen = 1060;
 inline constexpr int kIdCredits = 1061;
+inline constexpr int kIdAboutClient = 1062;  // the client read, filled in by the shell
 
 enum class ControlKind : uint8_t {
   Label,          // static text, left-aligned

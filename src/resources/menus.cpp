@@ -36,7 +36,7 @@ MenuTemplate MakeMainMenu() {
                  Cmd("&Save", kCmdSave, {"Ctrl+S"}), Cmd("Save &As", kCmdSaveAs, {"Ctrl+Shift+S"}),
                  Separator(), Popup(kRecentFilesCaption, {}), Separator(),
                  Popup(kExportMenuCaption, {Cmd(".&ini File", kCmdExportIni)}), Separator(),
-                 Cmd("E&xit", kCmdExit)}),
+                 Cmd("Client &Folder…", kCmdClientFolder), Separator(), Cmd("E&xit", kCmdExit)}),
           Popup("&Edit",
                 {Cmd("&Undo", kCmdUndo, {"Ctrl+Z"}),
                  Cmd("&Redo", kCmdRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}), Separator(),

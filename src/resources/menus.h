@@ -54,6 +54,8 @@ enum CommandId : int {
   kCmdZoomActual = 40172,
   kCmdShowGrid = 40173,
   kCmdGridSettings = 40174,
+  // Reading another client folder.
+  kCmdClientFolder = 40190,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;

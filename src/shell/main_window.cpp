@@ -156,9 +156,13 @@ MainWindow::~MainWindow() = default;
 
 std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
                                        const ViewFactory& makeView) {
-  if (const std::optional<std::string> failure = LoadClientData(data_, directory)) {
-    ShowMessage(runner_, nullptr, QStringLiteral("Error"), QString::fromStdString(*failure));
-    return 0;
+  std::filesystem::path folder = directory;
+  while (const std::optional<std::string> failure = LoadClientData(data_, folder)) {
+    std::optional<std::filesystem::path> other = OfferOtherClientFolder(*failure, folder);
+    if (!other) {
+      return 0;
+    }
+    folder = std::move(*other);
   }
   SetUpDocument(document_);
   UpdatePageMenu();
@@ -186,6 +190,7 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
   AttachViewControls();
   OfferRecovery();
   recoveryTimer_.start();
+  RememberClientFolder(folder);
   return std::nullopt;
 }
 
@@ -224,6 +229,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kCmdExportIni:
       ExportScript(ExportFormats().front());
+      break;
+    case kCmdClientFolder:
+      SwitchClientFolder();
       break;
     case kCmdExit:
       // Like the close box, after the command has returned.
@@ -476,7 +484,7 @@ void MainWindow::ExportScript(const ExportFormat& format) {
 }
 
 void MainWindow::ShowAbout() {
-  if (std::unique_ptr<QDialog> box = MakeAboutBox(this, runner_)) {
+  if (std::unique_ptr<QDialog> box = MakeAboutBox(this, runner_, ClientDescription())) {
     runner_.Exec(*box);
   }
 }

@@ -29,6 +29,11 @@ class QMenu;
 class ViewPane;
 class ViewWidget;
 
+// The QSettings key of the folder the client was last read from.
+inline constexpr const char* kClientFolderKey = "clientFolder";
+// The missing-file message's button that asks for another folder.
+inline constexpr const char* kChooseClientFolderCaption = "Choose Client Folder…";
+
 // Makes the design view, or gives nullptr when it cannot be made.
 using ViewFactory = std::function<ViewWidget*(ClientData& data, QWidget* parent)>;
 // The program's own: a view whose buffers cannot be allocated is not made.
@@ -45,7 +50,8 @@ class MainWindow : public QMainWindow {
 
   // Reads the client files in `directory`, sets up the Page menu, makes the
   // view and gives it the sample items of page 1. Gives the status the
-  // program ends with when it cannot go on (after saying why).
+  // program ends with when it cannot go on (after saying why). A folder
+  // lacking a client file may be swapped for another one from the message.
   std::optional<int> StartUp(const std::filesystem::path& directory, const ViewFactory& makeView);
   // Timer 1: ages the image caches every 125 ms.
   void StartCacheTimer();
@@ -56,6 +62,8 @@ class MainWindow : public QMainWindow {
   QAction* Command(int id) const;
 
   ClientData& clientData() { return data_; }
+  // The folder the client was read from, absolute; empty before start-up.
+  const std::filesystem::path& clientFolder() const { return clientFolder_; }
   Document& document() { return document_; }
   History& history() { return history_; }
   ViewWidget* view() const { return view_; }
@@ -107,6 +115,18 @@ class MainWindow : public QMainWindow {
   // what stops it, if anything does.
   void ExportScript(const ExportFormat& format);
   void ShowAbout();
+  // Client folders (client_folder.cpp).
+  // The missing-file message at start-up; the folder to try next, or
+  // nothing when the user ends the program.
+  std::optional<std::filesystem::path> OfferOtherClientFolder(const std::string& failure,
+                                                              const std::filesystem::path& tried);
+  std::optional<std::filesystem::path> AskClientFolder(QWidget* owner,
+                                                       const std::filesystem::path& from);
+  // File > Client Folder: reads another client while the design stays.
+  void SwitchClientFolder();
+  void RememberClientFolder(const std::filesystem::path& folder);
+  // The About box's line on the client read.
+  QString ClientDescription();
   void WatchScreen(QScreen* screen);
   void DisplayChanged();
 
@@ -161,6 +181,7 @@ class MainWindow : public QMainWindow {
 
   DialogRunner& runner_;
   ClientData data_;
+  std::filesystem::path clientFolder_;
   Document document_;
   // Every change of the design goes through it; the modified mark follows it.
   History history_;

@@ -1,6 +1,11 @@
 #include "shell/start_up.h"
 
+#include <system_error>
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSettings>
 
 DesignerStart StartDesigner(const std::filesystem::path& directory, DialogRunner& runner,
                             const ViewFactory& makeView) {
@@ -24,4 +29,30 @@ int RunDesigner(const std::filesystem::path& directory, DialogRunner& runner) {
   window.show();
   window.StartCacheTimer();
   return QApplication::exec();
+}
+
+void SetUpCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("Designs gumps over the images of a client."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("CLIENT_FOLDER"),
+      QStringLiteral("The folder holding the client files; by default the one of the last run, "
+                     "else the working directory."),
+      QStringLiteral("[CLIENT_FOLDER]"));
+}
+
+std::filesystem::path StartFolder(const QStringList& positionalArguments) {
+  if (!positionalArguments.isEmpty()) {
+    return QFile::encodeName(positionalArguments.front()).toStdString();
+  }
+  const QString last = QSettings().value(QLatin1String(kClientFolderKey)).toString();
+  if (!last.isEmpty()) {
+    const std::filesystem::path folder = QFile::encodeName(last).toStdString();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+      return folder;
+    }
+  }
+  return ".";
 }

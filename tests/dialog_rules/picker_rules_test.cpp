@@ -14,6 +14,7 @@ TEST(PickerLines, ShowTheIdInHexAndDecimalMarkingPatches) {
   EXPECT_EQ(PickerLineText(2620, true), "0x0A3C\t2620 (p)");
   EXPECT_EQ(PickerLineText(0, false), "0x0000\t0");
   EXPECT_EQ(PickerLineText(65535, false), "0xFFFF\t65535");
+  EXPECT_EQ(PickerLineText(69971, false), "0x11153\t69971");
 }
 
 TEST(PickerLines, ListEveryExistingIdInIdOrder) {
@@ -23,6 +24,14 @@ TEST(PickerLines, ListEveryExistingIdInIdOrder) {
   index[2620] = ImageEntry{};
   EXPECT_EQ(PickerIds(index), (std::vector<uint32_t>{5, 2620, 65535}));
   EXPECT_TRUE(PickerIds(ImageIndex(kImageSlots)).empty());
+
+  // A newer client's index reaches past 65535.
+  index.resize(70000);
+  index[69971] = ImageEntry{};
+  index[69999] = ImageEntry{};
+  EXPECT_EQ(PickerIds(index), (std::vector<uint32_t>{5, 2620, 65535, 69971, 69999}));
+  EXPECT_EQ(PickerPreselectedRow(PickerIds(index), 69971), 3);
+  EXPECT_EQ(PickerResult(PickerIds(index), 4), 69999);
 }
 
 TEST(PickerSelection, PreselectsTheLineOfTheGivenIdOnly) {

@@ -70,6 +70,44 @@ class ImageIdFieldTest : public QObject {
     QCOMPARE(seen[1], (Shown{"7000", "7000", "40", "30"}));
   }
 
+  // A newer client's index holds ids above 65535: the field takes every id
+  // below its size, the arrows reach them, the picker's choice and OK keep
+  // them.
+  void idsUpToTheSizeOfALargerIndex() {
+    DialogFixture fixture;
+    AddGumps(fixture);
+    fixture.data.gumpIndex.resize(70000);
+    fixture.AddGump(69971, 11, 12);
+    fixture.document.editItem = GumpImage(60);
+    fixture.picker.answers = {69971};
+    std::vector<Shown> seen;
+    fixture.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      Paste(dialog, kIdGumpImage, "69999");
+      seen.push_back(GumpEntry(dialog));
+      Paste(dialog, kIdGumpImage, "70000");
+      seen.push_back(GumpEntry(dialog));
+      ClickSpin(dialog, kIdImageSpin, 1);
+      seen.push_back(GumpEntry(dialog));
+      ClickSpin(dialog, kIdImageSpin, -1);
+      seen.push_back(GumpEntry(dialog));
+      Click(dialog, kIdBrowse);
+      seen.push_back(GumpEntry(dialog));
+      return PressOk(dialog);
+    });
+    QCOMPARE(RunGumpImageDialog(nullptr, fixture.context, fixture.picker.Hook()), kItemDialogOk);
+    QCOMPARE(seen.size(), std::size_t{5});
+    QCOMPARE(seen[0], (Shown{"69999", "69999", "40", "30"}));
+    QCOMPARE(seen[1], (Shown{"69999", "69999", "40", "30"}));
+    QCOMPARE(seen[2], (Shown{"0", "0", "10", "11"}));
+    QCOMPARE(seen[3], (Shown{"69999", "69999", "0", "0"}));
+    QCOMPARE(seen[4], (Shown{"69971", "69971", "11", "12"}));
+    QCOMPARE(fixture.picker.openings.size(), std::size_t{1});
+    QCOMPARE(fixture.picker.openings[0].preselected, -1);
+    QCOMPARE(fixture.document.editItem.imageId, 69971u);
+    QCOMPARE(QSize(fixture.document.editItem.width, fixture.document.editItem.height),
+             QSize(11, 12));
+  }
+
   void typingNeitherChecksTheImageNorChangesTheSize() {
     DialogFixture fixture;
     AddGumps(fixture);

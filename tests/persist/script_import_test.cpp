@@ -31,9 +31,12 @@ const std::string& kVersionBlock = kScriptVersionBlock;
 const std::string& kSmallDesign = kWorkedExampleScript;
 
 // Index tables of a few images; every other id has no entry.
+// Gumps 69971 and 69972 and art 0x13FDC lie beyond the 65,536 slots of the
+// first clients, as in newer ones.
 const std::map<uint32_t, ImageSize> kGumps = {
-    {247, {30, 20}}, {248, {31, 21}}, {4005, {40, 25}}, {4007, {41, 26}}, {60970, {90, 60}}};
-const std::map<uint32_t, ImageSize> kArt = {{27, {44, 44}}, {16411, {22, 60}}};
+    {247, {30, 20}},   {248, {31, 21}},   {4005, {40, 25}}, {4007, {41, 26}},
+    {60970, {90, 60}}, {69971, {33, 17}}, {69972, {34, 18}}};
+const std::map<uint32_t, ImageSize> kArt = {{27, {44, 44}}, {16411, {22, 60}}, {0x13FDC, {9, 70}}};
 
 ImageSizeLookup LookupIn(const std::map<uint32_t, ImageSize>& table) {
   return [&table](uint32_t id) -> std::optional<ImageSize> {
@@ -143,6 +146,9 @@ TEST(ScriptImport, ExportedDesignComesBackEqualAndExportsToTheSameBytes) {
       {3, Item(ItemGumpPic).At(9, 9).Image(65535)},  // not in the index: 0 x 0
       {3, Item(ItemTilePic).At(50, 250).Image(16411).Size(22, 60)},
       {3, Item(ItemTilePic).At(0, 250).Image(27).Size(44, 44)},
+      {3, Item(ItemGumpPic).At(1, 1).Image(69971).Size(33, 17)},
+      {3, Item(ItemTilePic).At(2, 2).Image(0x13FDC).Size(9, 70)},
+      {3, Item(ItemResizePic).At(3, 3).Image(69971).Size(100, 50)},
       {3, Item(ItemSizedText).At(4, 5).Size(0, 2147483647).Param(7).Text("")},
       {3, Item(ItemPageButton).At(6, 7).Image(4005).Down(4007).Size(40, 25).Param(9)},
       {3, Item(ItemPushButton)
@@ -154,6 +160,7 @@ TEST(ScriptImport, ExportedDesignComesBackEqualAndExportsToTheSameBytes) {
               .Closes()
               .Name("ID_BUTTON1")},
       {9, Item(ItemPushButton).At(8, 9).Image(0).Down(248).Param(-1).Name("ID_BUTTON2")},
+      {9, Item(ItemPageButton).At(5, 5).Image(69971).Down(69972).Size(33, 17).Param(2)},
       {9, Item(ItemText).At(3, 3).Param(0).Text("last\r").Size(35, 12)},
   };
   for (const Placed& placed : items) {
@@ -231,7 +238,7 @@ TEST(ScriptImport, HandWrittenLines) {
         "line 9: \x01\xff\xfe garbage", "line 10: [Command"}},
       {"numbers out of range",
        {"line0=gumppic 2147483648 0 60970", "line1=gumppic 0 -2147483649 60970",
-        "line2=gumppic 0 0 65536", "line3=tilepic 0 0 -1", "line4=resizepic 0 0 5100 -1 10",
+        "line2=gumppic 0 0 2147483648", "line3=tilepic 0 0 -1", "line4=resizepic 0 0 5100 -1 10",
         "line5=text 0 0 101 0", "line6=text 0 0 5 -1 0 0", "line7=page 10", "line8=page -1",
         "line9=button 0 0 247 248 2 0 5", "line10=button 0 0 247 248 1 1 5",
         "line11=button 0 0 247 248 0 10", "line12=button 0 0 247 248 1 0 4294967296",
@@ -239,7 +246,7 @@ TEST(ScriptImport, HandWrittenLines) {
        {"line0=a"},
        {},
        {"line 2: line0=gumppic 2147483648 0 60970", "line 3: line1=gumppic 0 -2147483649 60970",
-        "line 4: line2=gumppic 0 0 65536", "line 5: line3=tilepic 0 0 -1",
+        "line 4: line2=gumppic 0 0 2147483648", "line 5: line3=tilepic 0 0 -1",
         "line 6: line4=resizepic 0 0 5100 -1 10", "line 7: line5=text 0 0 101 0",
         "line 8: line6=text 0 0 5 -1 0 0", "line 9: line7=page 10", "line 10: line8=page -1",
         "line 11: line9=button 0 0 247 248 2 0 5", "line 12: line10=button 0 0 247 248 1 1 5",
@@ -248,12 +255,12 @@ TEST(ScriptImport, HandWrittenLines) {
         "line 15: line13=button 0 0 247 248 0 0 -2147483649",
         "line 16: line14=gumppic 0 0 99999999999999999999"}},
       {"the ends of each range are accepted",
-       {"line0=gumppic -2147483648 2147483647 0", "line1=tilepic 0 0 65535", "line2=text 0 0 100 0",
-        "line3=button 0 0 247 248 0 0 4294967295", "line4=button 0 0 247 248 1 0 -2147483648",
-        "line5=page 9", "line6=button 0 0 0 0 0 0"},
+       {"line0=gumppic -2147483648 2147483647 0", "line1=tilepic 0 0 2147483647",
+        "line2=text 0 0 100 0", "line3=button 0 0 247 248 0 0 4294967295",
+        "line4=button 0 0 247 248 1 0 -2147483648", "line5=page 9", "line6=button 0 0 0 0 0 0"},
        {"line0=a"},
        {{0, Item(ItemGumpPic).At(-2147483647 - 1, 2147483647)},
-        {0, Item(ItemTilePic).Image(65535)},
+        {0, Item(ItemTilePic).Image(2147483647)},
         {0, Item(ItemText).Param(100).Text("a").Size(7, 12)},
         {0, Item(ItemPushButton).Image(247).Down(248).Size(30, 20).Param(-1).Name("ID_BUTTON")},
         {0, Item(ItemPushButton)

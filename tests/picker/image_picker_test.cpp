@@ -144,8 +144,9 @@ class ImagePickerTest : public QObject {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<uint32_t>("previewColour");
     QTest::newRow("gump") << PickerKind::Gump << "Select Gump Image"
-                          << QStringList{"0x0005\t5", "0x000A\t10", "0x012C\t300 (p)",
-                                         "0x0A3C\t2620", "0xFFFF\t65535"}
+                          << QStringList{"0x0005\t5",     "0x000A\t10",    "0x012C\t300 (p)",
+                                         "0x0A3C\t2620",  "0xFFFF\t65535", "0x11153\t69971",
+                                         "0x1116F\t69999"}
                           << PictureColour('r');
     QTest::newRow("tile") << PickerKind::Tile << "Select Tile Image"
                           << QStringList{"0x000A\t10", "0x401B\t16411 (p)"} << PictureColour('g');
@@ -157,7 +158,10 @@ class ImagePickerTest : public QObject {
     QFETCH(uint32_t, previewColour);
     Session session;
     ClientData& data = *session.data;
-    for (const uint32_t id : {65535u, 2620u, 300u, 5u}) {
+    // A newer client's gump index, larger than the first clients' 65,536.
+    data.gumpIndex.resize(70000);
+    data.gumpImageCache.resize(70000);
+    for (const uint32_t id : {69999u, 69971u, 65535u, 2620u, 300u, 5u}) {
       PutGumpImage(data, id, {"b"});
     }
     data.gumpIndex[300]->patched = 1;

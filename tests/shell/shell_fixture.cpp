@@ -10,7 +10,8 @@
 #include "shell/view_widget.h"
 #include "support/item_builders.h"
 
-void WriteSmallClient(const std::filesystem::path& directory) {
+void WriteSmallClient(const std::filesystem::path& directory,
+                      std::optional<uint16_t> sampleGumpColour) {
   Bytes gumps;
   std::vector<std::pair<uint32_t, IndexRecord>> gumpRecords;
   auto addGump = [&](uint32_t id, uint16_t width, uint16_t height, uint16_t colour) {
@@ -26,7 +27,9 @@ void WriteSmallClient(const std::filesystem::path& directory) {
   for (uint32_t id = 5100; id <= 5108; ++id) {
     addGump(id, 8, 8, id == 5104 ? 0x4210 : 0x6318);
   }
-  addGump(60970, kSampleGumpWidth, kSampleGumpHeight, 0x001F);
+  if (sampleGumpColour) {
+    addGump(60970, kSampleGumpWidth, kSampleGumpHeight, *sampleGumpColour);
+  }
 
   Bytes art;
   const Bytes tile = LandTileData(std::vector<uint16_t>(1012, 0x03E0));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPoint>
@@ -16,8 +17,11 @@ class ViewWidget;
 
 // The six client files of a small client: the images of the four sample
 // items (gump 60970 is 40 x 30, the frame pieces 5100 to 5108 are 8 x 8,
-// land tile 27, static item 16411 of 36 x 52) and a readable font.
-void WriteSmallClient(const std::filesystem::path& directory);
+// land tile 27, static item 16411 of 36 x 52) and a readable font. Gump
+// 60970 is all of `sampleGumpColour` (15-bit), blue unless told; without a
+// colour the client lacks it.
+void WriteSmallClient(const std::filesystem::path& directory,
+                      std::optional<uint16_t> sampleGumpColour = 0x001F);
 inline constexpr int kSampleGumpWidth = 40;
 inline constexpr int kSampleGumpHeight = 30;
 

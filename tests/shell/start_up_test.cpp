@@ -97,6 +97,8 @@ class StartUpTest : public QObject {
         "&File/Export to/&POL eScript…=40134",
         "&File/Export to/Raw &Layout…=40135",
         "&File/-",
+        "&File/Client &Folder…=40190",
+        "&File/-",
         "&File/E&xit=40005",
         "&Edit/&Undo=40100 Ctrl+Z",
         "&Edit/&Redo=40101 Ctrl+Shift+Z Ctrl+Y",

@@ -99,7 +99,7 @@ std::optional<DialogMessage> AcceptResizeImageDialog(const ClientData& data,
   }
   for (uint32_t piece = 1; piece < kFramePieces; ++piece) {
     const uint32_t next = *id + piece;
-    if (next >= kImageIdLimit || FindImageEntry(data.gumpIndex, next) == nullptr) {
+    if (FindImageEntry(data.gumpIndex, next) == nullptr) {
       return DialogMessage{"Gump image isn't proper for resize image !", kResizeImageDialogTitle};
     }
   }

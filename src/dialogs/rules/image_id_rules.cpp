@@ -1,5 +1,9 @@
 #include "dialogs/rules/image_id_rules.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "dialogs/rules/field_rules.h"
 
 namespace {
@@ -9,13 +13,20 @@ uint64_t ReadIdField(std::string_view fieldText) {
   return static_cast<uint64_t>(ParseFieldNumber(fieldText, false).value_or(0));
 }
 
+// Checked before narrowing, so a huge number is no small id by truncation.
 const ImageEntry* EntryOf(const ImageIndex& index, uint64_t id) {
-  return id < kImageIdLimit ? FindImageEntry(index, static_cast<uint32_t>(id)) : nullptr;
+  return id < index.size() ? FindImageEntry(index, static_cast<uint32_t>(id)) : nullptr;
 }
 
 }  // namespace
 
-ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId) {
+uint64_t ImageIdLimit(const ImageIndex& index) {
+  // Ids are 32-bit wherever they are kept.
+  return std::clamp<uint64_t>(index.size(), kImageSlots,
+                              uint64_t{std::numeric_limits<uint32_t>::max()} + 1);
+}
+
+ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId, uint64_t idLimit) {
   ImageIdTyping typing;
   typing.hiddenId = hiddenId;
   const std::optional<int64_t> number = ParseFieldNumber(fieldText, false);
@@ -23,7 +34,7 @@ ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId) {
     return typing;
   }
   typing.typedNumber = static_cast<uint64_t>(*number);
-  if (*number < kImageIdLimit) {
+  if (static_cast<uint64_t>(*number) < idLimit) {
     typing.hiddenId = static_cast<uint32_t>(*number);
   } else {
     typing.revertField = true;
@@ -31,9 +42,10 @@ ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId) {
   return typing;
 }
 
-uint32_t StepImageId(uint32_t hiddenId, int32_t step) {
-  const int64_t stepped = (int64_t{hiddenId} + step) % kImageIdLimit;
-  return static_cast<uint32_t>(stepped < 0 ? stepped + kImageIdLimit : stepped);
+uint32_t StepImageId(uint32_t hiddenId, int32_t step, uint64_t idLimit) {
+  const auto limit = static_cast<int64_t>(idLimit);
+  const int64_t stepped = (int64_t{hiddenId} + step) % limit;
+  return static_cast<uint32_t>(stepped < 0 ? stepped + limit : stepped);
 }
 
 ImageSize ShownImageSize(const ImageIndex& index, uint32_t id) {

@@ -11,24 +11,26 @@
 // visible id field, a hidden copy holding the last valid id, a spin whose
 // own position is never used, and a ">>" button opening the picker.
 
-inline constexpr uint32_t kImageIdLimit = 65536;
+// The ids an id entry takes are those below this: every slot of the index,
+// which holds 65,536 or, on newer clients, as many as the files give.
+uint64_t ImageIdLimit(const ImageIndex& index);
 
 // What a change of the id field's text does.
 struct ImageIdTyping {
   // The hidden copy after the change.
   uint32_t hiddenId = 0;
-  // The field must be set back to show `hiddenId` (a number above 65535 was
-  // typed). Setting it back is not itself a typing.
+  // The field must be set back to show `hiddenId` (a number at or above the
+  // limit was typed). Setting it back is not itself a typing.
   bool revertField = false;
   // The number just typed, for the frame style list to follow; nothing when
   // the text is no number, in which case nothing changes at all.
   std::optional<uint64_t> typedNumber;
 };
-ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId);
+ImageIdTyping TypeImageId(std::string_view fieldText, uint32_t hiddenId, uint64_t idLimit);
 
-// One spin step: the hidden copy plus the step, modulo 65,536, whether or
+// One spin step: the hidden copy plus the step, modulo the limit, whether or
 // not an image has that id. The field and the hidden copy both show it.
-uint32_t StepImageId(uint32_t hiddenId, int32_t step);
+uint32_t StepImageId(uint32_t hiddenId, int32_t step, uint64_t idLimit);
 
 // The size Width and Height show for an id: the image's size, or 0 x 0 when
 // it has none.
