@@ -80,6 +80,9 @@ struct ViewState {
   // stays 1:1 into `canvas`.
   uint32_t zoom = 1;
   GridSettings grid;
+  // Alt is held: moves and resizes do not snap. The window sets it from
+  // each mouse event's keys.
+  bool altHeld = false;
   uint32_t backgroundColour = 0;  // COLORREF 0x00BBGGRR
   int16_t mouseX = 0;
   int16_t mouseY = 0;
