@@ -44,11 +44,28 @@ enum CommandId : int {
   kCmdNew = 40120,
   kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
   kCmdRecentFileLast = 40128,
+  // Snapping and the element list (View menu), and the Arrange menu.
+  kCmdSnapToGrid = 40200,
+  kCmdSnapToElements = 40201,
+  kCmdElementList = 40202,
+  kCmdAlignLeft = 40210,
+  kCmdAlignRight = 40211,
+  kCmdAlignTop = 40212,
+  kCmdAlignBottom = 40213,
+  kCmdAlignHorizontalCentres = 40214,
+  kCmdAlignVerticalCentres = 40215,
+  kCmdDistributeHorizontally = 40216,
+  kCmdDistributeVertically = 40217,
+  kCmdSameWidth = 40218,
+  kCmdSameHeight = 40219,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;
 // The File menu's submenu the shell fills with the recent files.
 inline constexpr const char* kRecentFilesCaption = "Recent &Files";
+
+// The menu bar's and the item menu's submenu of the alignment commands.
+inline constexpr const char* kArrangeCaption = "&Arrange";
 
 inline constexpr int kMainMenuResource = 101;
 inline constexpr int kItemMenuResource = 106;

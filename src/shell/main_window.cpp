@@ -130,6 +130,7 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
   connect(view_, &ViewWidget::LeftPressStarting, this, &MainWindow::OnLeftPressStarting);
   connect(view_, &ViewWidget::LeftDragEnded, this, &MainWindow::OnLeftDragEnded);
   Send(Request(GVM_SETMODE, nullptr, 1));
+  SetUpArrangeCommands();
 
   AppendSampleItems(
       document_, [this](uint32_t id) { return IndexedImageSize(data_.gumpIndex, id); },
@@ -160,7 +161,7 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::RunCommand(int id) {
-  if (view_ == nullptr || RunEditCommand(id)) {
+  if (view_ == nullptr || RunEditCommand(id) || RunArrangeCommand(id)) {
     return;
   }
   switch (id) {
@@ -372,6 +373,7 @@ void MainWindow::ShowItemMenu(uint32_t point) {
       action->setEnabled(single);
     }
   }
+  EnableArrangeCommands(menu.findChildren<QAction*>());
   // The point is a canvas point; the canvas starts inside the rulers.
   const CanvasPoint at = UnpackPoint(point);
   if (QAction* chosen = runner_.ExecMenu(

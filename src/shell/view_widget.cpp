@@ -38,6 +38,10 @@ bool Shift(const QMouseEvent* event) {
   return event->modifiers().testFlag(Qt::ShiftModifier);
 }
 
+bool Alt(const QMouseEvent* event) {
+  return event->modifiers().testFlag(Qt::AltModifier);
+}
+
 }  // namespace
 
 SystemColours ColoursFromPalette(const QPalette& palette) {
@@ -122,6 +126,7 @@ void ViewWidget::ShowWindowBuffer(const Surface& buffer) {
     MakeOpaqueForQt(state_.windowBuffer);
   }
   update();
+  emit Presented();
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {
@@ -152,6 +157,7 @@ void ViewWidget::resizeEvent(QResizeEvent*) {
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
+  state_.altHeld = Alt(event);
   if (event->button() == Qt::LeftButton) {
     if (!LeftDragInProgress(state_)) {
       emit LeftPressStarting();
@@ -164,6 +170,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
+  state_.altHeld = Alt(event);
   ViewMouseMove(state_, point.x(), point.y());
 }
 
