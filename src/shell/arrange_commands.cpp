@@ -96,7 +96,7 @@ void MainWindow::SetUpArrangeCommands() {
   elementList_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   addDockWidget(Qt::RightDockWidgetArea, elementList_);
   elementList_->setVisible(Command(kCmdElementList)->isChecked());
-  connect(view_, &ViewWidget::Presented, this, &MainWindow::FollowPage);
+  connect(view_, &ViewWidget::Shown, this, &MainWindow::FollowPage);
   connect(elementList_, &ElementList::SelectionChosen, this, &MainWindow::SelectFromList);
   connect(elementList_, &ElementList::ItemsDropped, this, &MainWindow::MoveLayersFromList);
   connect(elementList_, &ElementList::PropertiesWanted, this, &MainWindow::OpenPropertiesFromList);

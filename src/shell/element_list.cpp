@@ -8,7 +8,6 @@
 #include <QTreeView>
 
 #include "dialogs/dialog_support.h"
-#include "document/document.h"
 
 namespace {
 
@@ -40,35 +39,31 @@ bool IsText(ItemType type) {
   return type == ItemText || type == ItemSizedText;
 }
 
-QString Description(const GumpItem& item) {
-  switch (item.type) {
-    case ItemText:
-    case ItemSizedText:
-      return ShownText(item.text);
-    case ItemPushButton:
-      return ShownText(item.name);
-    case ItemPageButton:
-      return QStringLiteral("page %1").arg(item.param);
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
+bool ElementListModel::Shows(const Row& row, const GumpItem& item) {
+  return row.type == item.type && row.imageId == item.imageId && row.param == item.param &&
+         row.text == item.text && row.name == item.name;
+}
+
+// Called after every picture the view shows, so the usual case, nothing to
+// change, only compares.
 bool ElementListModel::Show(const GumpPage* page) {
-  std::vector<Row> rows;
-  if (page != nullptr) {
-    rows.reserve(page->size());
-    for (uint32_t i = page->size(); i-- > 0;) {
-      const GumpItem& item = (*page)[i];
-      rows.push_back({KindName(item.type),
-                      IsText(item.type) ? QString() : QString::number(item.imageId),
-                      Description(item)});
+  const uint32_t count = page != nullptr ? page->size() : 0;
+  if (count == rows_.size()) {
+    bool same = true;
+    for (uint32_t row = 0; row < count && same; ++row) {
+      same = Shows(rows_[row], (*page)[count - 1 - row]);
+    }
+    if (same) {
+      return false;
     }
   }
-  if (rows == rows_) {
-    return false;
+  std::vector<Row> rows;
+  rows.reserve(count);
+  for (uint32_t i = count; i-- > 0;) {
+    const GumpItem& item = (*page)[i];
+    rows.push_back({item.type, item.imageId, item.param, item.text, item.name});
   }
   if (rows.size() == rows_.size()) {
     rows_ = std::move(rows);
@@ -96,11 +91,22 @@ QVariant ElementListModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case 0:
-      return row.kind;
+      return KindName(row.type);
     case 1:
-      return row.id;
+      return IsText(row.type) ? QString() : QString::number(row.imageId);
     default:
-      return row.text;
+      break;
+  }
+  switch (row.type) {
+    case ItemText:
+    case ItemSizedText:
+      return ShownText(row.text);
+    case ItemPushButton:
+      return ShownText(row.name);
+    case ItemPageButton:
+      return QStringLiteral("page %1").arg(row.param);
+    default:
+      return QString();
   }
 }
 

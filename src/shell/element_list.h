@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QDockWidget>
 #include <QString>
 
-class GumpPage;
+#include "document/document.h"
+
 class QTreeView;
 
 // The rows of the element list: the items of a page from the top layer down,
@@ -48,12 +50,15 @@ class ElementListModel : public QAbstractTableModel {
   void ItemsDropped(const std::vector<uint32_t>& items, uint32_t position);
 
  private:
+  // What a row shows of its item; the texts are made as they are drawn.
   struct Row {
-    QString kind;
-    QString id;
-    QString text;
-    bool operator==(const Row&) const = default;
+    ItemType type = ItemNone;
+    uint32_t imageId = 0;
+    int32_t param = 0;
+    std::string text;
+    std::string name;
   };
+  static bool Shows(const Row& row, const GumpItem& item);
   int RowCount() const { return static_cast<int>(rows_.size()); }
 
   std::vector<Row> rows_;  // top layer first

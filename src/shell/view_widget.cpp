@@ -126,7 +126,7 @@ void ViewWidget::ShowWindowBuffer(const Surface& buffer) {
     MakeOpaqueForQt(state_.windowBuffer);
   }
   update();
-  emit Presented();
+  emit Shown();
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {

@@ -49,8 +49,8 @@ class ViewWidget : public QWidget, public ViewHost {
   // drag edits the page as it goes, so these bound one edit of the design.
   void LeftPressStarting();
   void LeftDragEnded(DragState drag);
-  // The view showed its page anew: after every change of it that shows.
-  void Presented();
+  // A new picture was shown: after every change of the page that shows.
+  void Shown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
