@@ -208,6 +208,9 @@ ElementList::ElementList(QWidget* parent) : QDockWidget(QStringLiteral("Elements
   view_->setDragDropMode(QAbstractItemView::DragDrop);
   view_->setDragDropOverwriteMode(false);
   view_->setDefaultDropAction(Qt::MoveAction);
+  // The kind and the id are short; the text takes what is left.
+  view_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  view_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   view_->header()->setStretchLastSection(true);
   setWidget(view_);
 
