@@ -3,6 +3,7 @@
 #include <array>
 
 #include "export/script_export.h"
+#include "export/server_exports.h"
 
 namespace {
 
@@ -11,7 +12,17 @@ std::string FormatIni(const Document& document, const ExportOptions&) {
 }
 
 constexpr std::array kFormats{
-    ExportFormat{"ini", ".&ini File", "Ini Files (*.ini)", "ini", FormatIni},
+    ExportFormat{"ini", ".&ini File", "Ini Files (*.ini)", "ini", FormatIni, nullptr},
+    ExportFormat{"runuo", "&RunUO / ServUO C#…", "C# Files (*.cs)", "cs", FormatRunUoGump,
+                 CSharpProblems},
+    ExportFormat{"modernuo", "&ModernUO C#…", "C# Files (*.cs)", "cs", FormatModernUoGump,
+                 CSharpProblems},
+    ExportFormat{"sphere", "&Sphere Dialog…", "Sphere Scripts (*.scp)", "scp", FormatSphereDialog,
+                 SphereProblems},
+    ExportFormat{"pol", "&POL eScript…", "eScript Files (*.src)", "src", FormatPolScript,
+                 PolProblems},
+    ExportFormat{"layout", "Raw &Layout…", "Text Files (*.txt)", "txt", FormatRawLayout,
+                 RawLayoutProblems},
 };
 
 }  // namespace
@@ -29,8 +40,8 @@ const ExportFormat* FindExportFormat(std::string_view key) {
   return nullptr;
 }
 
-std::vector<std::string> ExportProblems(const Document&, const ExportFormat&) {
-  return {};
+std::vector<std::string> ExportProblems(const Document& document, const ExportFormat& format) {
+  return format.problems != nullptr ? format.problems(document) : std::vector<std::string>{};
 }
 
 FileWriteResult ExportDocument(const Document& document, const ExportFormat& format,

@@ -11,7 +11,8 @@
 // What an exporter needs beside the document.
 struct ExportOptions {
   // The stem of the file written ("shop_gump" for "shop_gump.cs"): the C#
-  // class name and the Sphere dialog name are made from it.
+  // class name, the Sphere dialog name and the eScript program name are made
+  // from it.
   std::string name;
 };
 
@@ -24,6 +25,8 @@ struct ExportFormat {
   std::string_view filter;     // the save dialog's file filter
   std::string_view extension;  // the default extension, without the dot
   std::string (*format)(const Document& document, const ExportOptions& options);
+  // What stops a document in this format; nullptr when nothing does.
+  std::vector<std::string> (*problems)(const Document& document);
 };
 
 // Every format in menu order, the gump script first.

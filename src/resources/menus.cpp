@@ -51,7 +51,7 @@ MenuTemplate MakeMainMenu() {
                 {Cmd("&New", kCmdNew, {"Ctrl+N"}), Cmd("&Load", kCmdLoad, {"Ctrl+O"}),
                  Cmd("&Save", kCmdSave, {"Ctrl+S"}), Cmd("Save &As", kCmdSaveAs, {"Ctrl+Shift+S"}),
                  Separator(), Popup(kRecentFilesCaption, {}), Separator(),
-                 Popup("Export to", {Cmd(".&ini File", kCmdExportIni)}), Separator(),
+                 Popup(kExportMenuCaption, {Cmd(".&ini File", kCmdExportIni)}), Separator(),
                  Cmd("E&xit", kCmdExit)}),
           Popup("&Edit",
                 {Cmd("&Undo", kCmdUndo, {"Ctrl+Z"}),

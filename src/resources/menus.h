@@ -44,6 +44,10 @@ enum CommandId : int {
   kCmdNew = 40120,
   kCmdRecentFile0 = 40121,  // the recent files, newest first: 40121 to 40128
   kCmdRecentFileLast = 40128,
+  // The Export to rows after the gump script's, in the order of the table of
+  // export formats: the format in row n (from 1) is kCmdExportFormat0 + n.
+  kCmdExportFormat0 = 40130,
+  kCmdExportFormatLast = 40139,
   // Snapping and the element list (View menu), and the Arrange menu.
   kCmdSnapToGrid = 40200,
   kCmdSnapToElements = 40201,
@@ -63,6 +67,10 @@ enum CommandId : int {
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;
 // The File menu's submenu the shell fills with the recent files.
 inline constexpr const char* kRecentFilesCaption = "Recent &Files";
+
+// The File menu's submenu the shell fills from the table of export formats;
+// the gump script's row keeps its id, kCmdExportIni.
+inline constexpr const char* kExportMenuCaption = "Export to";
 
 // The menu bar's and the item menu's submenu of the alignment commands.
 inline constexpr const char* kArrangeCaption = "&Arrange";

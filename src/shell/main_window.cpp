@@ -1,12 +1,15 @@
 #include "shell/main_window.h"
 
 #include <new>
+#include <span>
+#include <vector>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -18,7 +21,7 @@
 #include "dialogs/dialog_runner.h"
 #include "dialogs/image_picker.h"
 #include "dialogs/item_dialog.h"
-#include "export/script_export.h"
+#include "export/export_formats.h"
 #include "resources/menus.h"
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"
@@ -55,6 +58,44 @@ std::string InsertStepName(ItemType type) {
   }
 }
 
+// The command of a row of the table of export formats.
+int ExportCommand(std::size_t row) {
+  return row == 0 ? kCmdExportIni : kCmdExportFormat0 + static_cast<int>(row);
+}
+
+// The menu resource with its Export to rows made from the table of export
+// formats, which the resources cannot see.
+MenuTemplate MainMenuWithExportFormats() {
+  MenuTemplate menu = MainMenuTemplate();
+  const std::span<const ExportFormat> formats = ExportFormats();
+  for (MenuEntry& popup : menu.popups) {
+    for (MenuEntry& entry : popup.entries) {
+      if (entry.kind != MenuEntry::Popup || entry.caption != kExportMenuCaption) {
+        continue;
+      }
+      entry.entries.clear();
+      for (std::size_t row = 0; row < formats.size() && ExportCommand(row) <= kCmdExportFormatLast;
+           ++row) {
+        entry.entries.push_back(
+            {MenuEntry::Command, std::string(formats[row].menuText), ExportCommand(row), {}, {}});
+      }
+    }
+  }
+  return menu;
+}
+
+// A format's menu caption as a message names it: "RunUO / ServUO C#".
+QString FormatName(const ExportFormat& format) {
+  QString name =
+      QString::fromUtf8(format.menuText.data(), static_cast<qsizetype>(format.menuText.size()));
+  name.remove(QLatin1Char('&'));
+  name.remove(QChar(0x2026));
+  return name;
+}
+
+// A message shows this many problems and counts the rest.
+constexpr std::size_t kProblemsShown = 10;
+
 std::string LayerStepName(int command) {
   switch (command) {
     case kCmdLayerUp:
@@ -82,7 +123,7 @@ MainWindow::MainWindow(DialogRunner& runner)
     : runner_(runner), recovery_(Recovery::DefaultFolder()) {
   setWindowTitle(QStringLiteral("Morvane"));
   resize(500, 400);
-  setMenuBar(BuildMenuBar(MainMenuTemplate(), this));
+  setMenuBar(BuildMenuBar(MainMenuWithExportFormats(), this));
   for (QAction* action : menuBar()->findChildren<QAction*>()) {
     if (action->objectName().isEmpty()) {
       continue;  // a submenu's own action
@@ -178,7 +219,7 @@ void MainWindow::RunCommand(int id) {
       SaveFileAs();
       break;
     case kCmdExportIni:
-      ExportScript();
+      ExportScript(ExportFormats().front());
       break;
     case kCmdExit:
       // Like the close box, after the command has returned.
@@ -229,6 +270,10 @@ void MainWindow::RunCommand(int id) {
         SwitchPage(id - kCmdPage0);
       } else if (id >= kCmdRecentFile0 && id <= kCmdRecentFileLast) {
         OpenRecentFile(id - kCmdRecentFile0);
+      } else if (const auto row = static_cast<std::size_t>(id - kCmdExportFormat0);
+                 id > kCmdExportFormat0 && id <= kCmdExportFormatLast &&
+                 row < ExportFormats().size()) {
+        ExportScript(ExportFormats()[row]);
       }
       break;
   }
@@ -382,8 +427,25 @@ void MainWindow::ShowItemMenu(uint32_t point) {
   }
 }
 
-void MainWindow::ExportScript() {
-  ExportDialog dialog(this, runner_);
+void MainWindow::ExportScript(const ExportFormat& format) {
+  // A design the server cannot take is said so before a file is chosen, and
+  // nothing is written.
+  const std::vector<std::string> problems = ExportProblems(document_, format);
+  if (!problems.empty()) {
+    QString text = QStringLiteral("The design cannot be exported as %1:").arg(FormatName(format));
+    for (std::size_t n = 0; n < problems.size() && n < kProblemsShown; ++n) {
+      text += QLatin1Char('\n') + QString::fromStdString(problems[n]);
+    }
+    if (problems.size() > kProblemsShown) {
+      text += QStringLiteral("\n(and %1 more)").arg(problems.size() - kProblemsShown);
+    }
+    ShowMessage(runner_, this, QStringLiteral("Export"), text, QMessageBox::Warning);
+    return;
+  }
+  ExportDialog dialog(
+      this, runner_,
+      QString::fromUtf8(format.filter.data(), static_cast<qsizetype>(format.filter.size())),
+      QString::fromUtf8(format.extension.data(), static_cast<qsizetype>(format.extension.size())));
   if (runner_.Exec(dialog) != QDialog::Accepted) {
     return;
   }
@@ -395,8 +457,9 @@ void MainWindow::ExportScript() {
   // Saying nothing here would let the user believe the script was written.
   // The dialog has refused the names it can see are unwritable; this is what
   // only the writing finds out.
+  const ExportOptions options{QFileInfo(file).completeBaseName().toStdString()};
   const FileWriteResult written =
-      ExportGumpScript(document_, QFile::encodeName(file).toStdString());
+      ExportDocument(document_, format, options, QFile::encodeName(file).toStdString());
   if (!written) {
     ShowMessage(
         runner_, this, QStringLiteral("Error"),

@@ -23,6 +23,7 @@
 
 class DialogRunner;
 class ElementList;
+struct ExportFormat;
 class QAction;
 class QMenu;
 class ViewWidget;
@@ -100,7 +101,9 @@ class MainWindow : public QMainWindow {
   void ToggleBackground();
   void MoveSelectedItem(int command);
   void RemoveSelected();
-  void ExportScript();
+  // Exports the design in `format` to a file the user chooses, after saying
+  // what stops it, if anything does.
+  void ExportScript(const ExportFormat& format);
   void ShowAbout();
   void WatchScreen(QScreen* screen);
   void DisplayChanged();

@@ -4,13 +4,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include "export/export_formats.h"
 #include "export/script_export.h"
 #include "resources/menus.h"
 #include "shell_fixture.h"
+#include "support/item_builders.h"
 #include "test_registry.h"
 
 namespace {
@@ -128,6 +132,86 @@ class ExportTest : public QObject {
     QCOMPARE(designer.runner.dialogsRun, 1);
     QVERIFY(designer.runner.messages.empty());
     QVERIFY(std::filesystem::is_empty(target.path()));
+  }
+
+  // The rows after the gump script's come from the table of formats; one of
+  // them writes its own format under the chosen name, the class named after
+  // the file.
+  void exportToAServerFormatThroughTheMenu() {
+    Designer designer;
+    AppendItem(designer.page(),
+               Item(ItemPushButton).At(5, 5).Image(247).Down(248).Name("OK").Param(3).Closes());
+    TemporaryDirectory target("shell-export-runuo");
+    SaveAs save(target / "shop_gump");
+    designer.runner.dialogSteps.push_back(save.Step());
+
+    QMenu* exports = nullptr;
+    for (QMenu* menu : designer.window().menuBar()->findChildren<QMenu*>()) {
+      if (menu->title() == QLatin1String(kExportMenuCaption)) {
+        exports = menu;
+      }
+    }
+    QVERIFY(exports != nullptr);
+    QStringList captions;
+    QAction* runUo = nullptr;
+    for (QAction* action : exports->actions()) {
+      captions << action->text();
+      if (action->text() == QString::fromUtf8("&RunUO / ServUO C#\u2026")) {
+        runUo = action;
+      }
+    }
+    QStringList fromTable;
+    for (const ExportFormat& format : ExportFormats()) {
+      fromTable << QString::fromUtf8(format.menuText.data(),
+                                     static_cast<qsizetype>(format.menuText.size()));
+    }
+    QCOMPARE(captions, fromTable);
+    QVERIFY(runUo != nullptr);
+
+    runUo->trigger();
+
+    QVERIFY(save.sawSaveDialog);
+    QCOMPARE(save.filters.value(0), QString("C# Files (*.cs)"));
+    QCOMPARE(save.filters.size(), 2);
+    QCOMPARE(save.defaultSuffix, QString("cs"));
+    QVERIFY(save.confirmsOverwrite);
+    const std::string written = FileBytes(target / "shop_gump.cs");
+    QCOMPARE(written, FindExportFormat("runuo")->format(designer.document(), {"shop_gump"}));
+    QVERIFY2(written.find("public class shop_gump : Gump") != std::string::npos, written.c_str());
+    QVERIFY2(written.find("OK = 3,") != std::string::npos, written.c_str());
+    QVERIFY2(designer.runner.messages.empty(), "success says nothing");
+  }
+
+  // What stops a format is said before any file is chosen, and nothing is
+  // written; the gump script, which nothing stops, goes on as always.
+  void problemsAreShownBeforeTheFileDialog() {
+    Designer designer;
+    AppendItem(designer.page(),
+               Item(ItemPushButton).At(5, 6).Image(247).Down(248).Name("ZERO").Param(0));
+    AppendItem(designer.page(), Item(ItemText).At(7, 8).Text("see // here"));
+    TemporaryDirectory target("shell-export-problems");
+
+    designer.window().Command(kCmdExportFormat0 + 3)->trigger();  // Sphere
+
+    QCOMPARE(designer.runner.dialogsRun, 1);
+    QCOMPARE(designer.runner.messages.size(), std::size_t{1});
+    const ScriptedRunner::Message& message = designer.runner.messages[0];
+    QVERIFY2(message.text.startsWith("The design cannot be exported as Sphere Dialog:\n"),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains("push button \"ZERO\" (code 0) at 5, 6 on page 1"),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains("text \"see // here\" at 7, 8 on page 1"),
+             qPrintable(message.text));
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY(message.owner == &designer.window());
+    QVERIFY(std::filesystem::is_empty(target.path()));
+
+    SaveAs save(target / "layout");
+    designer.runner.dialogSteps.push_back(save.Step());
+    designer.window().Command(kCmdExportIni)->trigger();
+    QVERIFY(save.sawSaveDialog);
+    QCOMPARE(FileBytes(target / "layout.ini"), FormatGumpScript(designer.document()));
+    QCOMPARE(designer.runner.messages.size(), std::size_t{1});
   }
 
   // A name the dialog cannot refuse, whose folder is gone by the time the

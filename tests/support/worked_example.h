@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "document/document.h"
+#include "support/item_builders.h"
+
 // The export's bytes that tests of the export and of the script import both
 // pin: the version block every script starts with, and the script of the
 // worked example (a frame, a text and a closing push button on page 1; a
@@ -32,3 +35,17 @@ inline const std::string kWorkedExampleScript = kScriptVersionBlock +
                                                 "[Data]\r\n"
                                                 "line0=Hello\r\n"
                                                 "line1=World\r\n";
+
+// The worked example's design, whose script is kWorkedExampleScript.
+inline Document WorkedExampleDesign() {
+  Document document;
+  SetUpDocument(document);
+  AppendItem(document.pages[1], Item(ItemResizePic).At(50, 100).Size(605, 400).Image(5100));
+  AppendItem(document.pages[1], Item(ItemText).At(70, 120).Param(33).Text("Hello"));
+  AppendItem(
+      document.pages[1],
+      Item(ItemPushButton).At(80, 200).Name("ID_BUTTON").Image(247).Down(248).Param(1).Closes());
+  AppendItem(document.pages[2], Item(ItemSizedText).At(10, 20).Size(100, 20).Text("World"));
+  AppendItem(document.pages[2], Item(ItemPageButton).At(10, 50).Image(4005).Down(4007).Param(1));
+  return document;
+}

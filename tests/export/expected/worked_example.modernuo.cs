@@ -1,0 +1,45 @@
+// Made with Morvane from a gump design.
+using Server.Network;
+
+namespace Server.Gumps
+{
+    public class worked_example : DynamicGump
+    {
+        public enum Buttons
+        {
+            ID_BUTTON = 1,
+        }
+
+        public worked_example()
+            : base(0, 0)
+        {
+        }
+
+        protected override void BuildLayout(ref DynamicGumpBuilder builder)
+        {
+            builder.SetNoDispose();
+
+            builder.AddPage(0);
+
+            builder.AddPage(1);
+            builder.AddBackground(50, 100, 605, 400, 5100);
+            builder.AddLabel(70, 120, 33, "Hello");
+            builder.AddButton(80, 200, 247, 248, (int)Buttons.ID_BUTTON);
+
+            builder.AddPage(2);
+            builder.AddLabelCropped(10, 20, 100, 20, 0, "World");
+            builder.AddButton(10, 50, 4005, 4007, 0, GumpButtonType.Page, 1);
+        }
+
+        public override void OnResponse(NetState sender, in RelayInfo info)
+        {
+            // Button 0: the gump was closed with a right click.
+            switch (info.ButtonID)
+            {
+                case (int)Buttons.ID_BUTTON:
+                    // The gump stays closed.
+                    break;
+            }
+        }
+    }
+}

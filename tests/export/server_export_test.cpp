@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/export_formats.h"
+#include "support/item_builders.h"
+#include "support/worked_example.h"
+
+namespace {
+
+const std::vector<std::string> kServerFormats = {"runuo", "modernuo", "sphere", "pol", "layout"};
+
+struct Placed {
+  int page;
+  GumpItem item;
+};
+
+Document Design(const std::vector<Placed>& items) {
+  Document document;
+  SetUpDocument(document);
+  for (const Placed& placed : items) {
+    AppendItem(document.pages[static_cast<std::size_t>(placed.page)], placed.item);
+  }
+  return document;
+}
+
+const ExportFormat& Format(const std::string& key) {
+  const ExportFormat* format = FindExportFormat(key);
+  if (format == nullptr) {
+    ADD_FAILURE() << "no format " << key;
+    return ExportFormats().front();
+  }
+  return *format;
+}
+
+std::string Export(const Document& document, const std::string& key,
+                   const std::string& name = "gump") {
+  return Format(key).format(document, ExportOptions{name});
+}
+
+std::string Expected(const std::string& file) {
+  std::ifstream in(std::string(MORVANE_EXPORT_TEST_DATA) + "/expected/" + file, std::ios::binary);
+  EXPECT_TRUE(in.good()) << file;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each fragment must appear after the one before it.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& fragments,
+                   const std::string& context) {
+  std::size_t from = 0;
+  for (const std::string& fragment : fragments) {
+    const std::size_t at = text.find(fragment, from);
+    ASSERT_NE(at, std::string::npos)
+        << context << ": missing, or out of order: " << fragment << "\nin:\n"
+        << text;
+    from = at + fragment.size();
+  }
+}
+
+ItemBuilder PushButton(std::string name, int32_t code, bool closes = true) {
+  ItemBuilder button = Item(ItemPushButton);
+  button.Image(247).Down(248).Name(std::move(name)).Param(code).Closes(closes ? 1 : 0);
+  return button;
+}
+
+GumpItem Text(std::string text, int32_t x = 1, int32_t y = 2) {
+  return Item(ItemText).At(x, y).Text(std::move(text));
+}
+
+TEST(ExportFormats, MenuOrderCaptionsAndFiles) {
+  struct Row {
+    const char* key;
+    const char* menuText;
+    const char* extension;
+  };
+  const Row expected[] = {
+      {"ini", ".&ini File", "ini"},
+      {"runuo", "&RunUO / ServUO C#\u2026", "cs"},
+      {"modernuo", "&ModernUO C#\u2026", "cs"},
+      {"sphere", "&Sphere Dialog\u2026", "scp"},
+      {"pol", "&POL eScript\u2026", "src"},
+      {"layout", "Raw &Layout\u2026", "txt"},
+  };
+  ASSERT_EQ(ExportFormats().size(), std::size(expected));
+  for (std::size_t n = 0; n < std::size(expected); ++n) {
+    const ExportFormat& format = ExportFormats()[n];
+    EXPECT_EQ(format.key, expected[n].key);
+    EXPECT_EQ(format.menuText, expected[n].menuText);
+    EXPECT_EQ(format.extension, expected[n].extension);
+    EXPECT_NE(format.filter.find(std::string("(*.") + expected[n].extension + ")"),
+              std::string::npos)
+        << format.filter;
+    EXPECT_EQ(FindExportFormat(expected[n].key), &format);
+  }
+  EXPECT_EQ(FindExportFormat("RunUO"), nullptr);
+  EXPECT_EQ(FindExportFormat(""), nullptr);
+}
+
+TEST(ServerExport, WorkedExampleByteForByte) {
+  const std::pair<const char*, const char*> files[] = {
+      {"runuo", "worked_example.runuo.cs"}, {"modernuo", "worked_example.modernuo.cs"},
+      {"sphere", "worked_example.scp"},     {"pol", "worked_example.src"},
+      {"layout", "worked_example.txt"},
+  };
+  for (const auto& [key, file] : files) {
+    EXPECT_EQ(Export(WorkedExampleDesign(), key, "worked_example"), Expected(file)) << key;
+    EXPECT_TRUE(ExportProblems(WorkedExampleDesign(), Format(key)).empty()) << key;
+  }
+}
+
+TEST(ServerExport, EveryItemTypeMapped) {
+  const Document design = Design({
+      {1, Item(ItemGumpPic).At(1, 2).Image(9200)},
+      {1, Item(ItemResizePic).At(3, 4).Size(30, 40).Image(5100)},
+      {1, Item(ItemTilePic).At(5, 6).Image(3821)},
+      {1, Item(ItemText).At(7, 8).Param(33).Text("T")},
+      {1, Item(ItemSizedText).At(9, 10).Size(50, 20).Param(34).Text("S")},
+      {1, Item(ItemPushButton).At(11, 12).Image(247).Down(248).Name("OK").Param(7).Closes()},
+      {1, Item(ItemPageButton).At(13, 14).Image(4005).Down(4007).Param(2)},
+      {2, Item(ItemNone).At(15, 16)},  // no known type: written nowhere
+  });
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"runuo",
+       {"AddImage(1, 2, 9200);", "AddBackground(3, 4, 30, 40, 5100);", "AddItem(5, 6, 3821);",
+        "AddLabel(7, 8, 33, \"T\");", "AddLabelCropped(9, 10, 50, 20, 34, \"S\");",
+        "AddButton(11, 12, 247, 248, (int)Buttons.OK, GumpButtonType.Reply, 0);",
+        "AddButton(13, 14, 4005, 4007, 0, GumpButtonType.Page, 2);", "AddPage(2);\n        }"}},
+      {"modernuo",
+       {"builder.AddImage(1, 2, 9200);", "builder.AddBackground(3, 4, 30, 40, 5100);",
+        "builder.AddItem(5, 6, 3821);", "builder.AddLabel(7, 8, 33, \"T\");",
+        "builder.AddLabelCropped(9, 10, 50, 20, 34, \"S\");",
+        "builder.AddButton(11, 12, 247, 248, (int)Buttons.OK);",
+        "builder.AddButton(13, 14, 4005, 4007, 0, GumpButtonType.Page, 2);",
+        "builder.AddPage(2);\n        }"}},
+      {"sphere",
+       {"\ngumppic 1 2 9200\n", "resizepic 3 4 5100 30 40\n", "tilepic 5 6 3821\n",
+        "text 7 8 33 0\n", "croppedtext 9 10 50 20 34 1\n", "button 11 12 247 248 1 0 7\n",
+        "button 13 14 4005 4007 0 2 0\npage 2\n\n", "TEXT]\nT\nS\n\n"}},
+      {"pol",
+       {"\"gumppic 1 2 9200\",", "\"resizepic 3 4 5100 30 40\",", "\"tilepic 5 6 3821\",",
+        "\"text 7 8 33 0\",", "\"croppedtext 9 10 50 20 34 1\",",
+        "\"button 11 12 247 248 1 0 \" + OK,", "\"button 13 14 4005 4007 0 2 0\",",
+        "\"page 2\"\n  };", "\"T\",\n    \"S\"\n  };"}},
+      {"layout",
+       {"{ gumppic 1 2 9200 }{ resizepic 3 4 5100 30 40 }{ tilepic 5 6 3821 }"
+        "{ text 7 8 33 0 }{ croppedtext 9 10 50 20 34 1 }{ button 11 12 247 248 1 0 7 }"
+        "{ button 13 14 4005 4007 0 2 0 }{ page 2 }\nT\nS\n"}},
+  };
+  for (const auto& [key, fragments] : cases) {
+    ExpectInOrder(Export(design, key), fragments, key);
+    EXPECT_TRUE(ExportProblems(design, Format(key)).empty()) << key;
+  }
+}
+
+TEST(ServerExport, TextsEscapedForEachLanguage) {
+  struct Case {
+    std::string text;  // Windows-1252, as the document holds it
+    std::string cSharp;
+    std::string eScript;
+    std::string line;  // Sphere's TEXT line and the raw layout's text line
+  };
+  const Case cases[] = {
+      {"say \"hi\"", "\"say \\\"hi\\\"\"", "\"say \\\"hi\\\"\"", "say \"hi\""},
+      {"C:\\dir\\", "\"C:\\\\dir\\\\\"", "\"C:\\\\dir\\\\\"", "C:\\dir\\"},
+      {"a/b", "\"a/b\"", "\"a/b\"", "a/b"},
+      {"x [tag]", "\"x [tag]\"", "\"x [tag]\"", "x [tag]"},
+      {"caf\xE9 \x80 \x9F", "\"caf\xC3\xA9 \xE2\x82\xAC \xC5\xB8\"",
+       "\"caf\xC3\xA9 \xE2\x82\xAC \xC5\xB8\"", "caf\xC3\xA9 \xE2\x82\xAC \xC5\xB8"},
+      {"\x01\x7F\x81", "\"\\u0001\\u007F\\u0081\"", "\"\x01\x7F\xC2\x81\"", "\x01\x7F\xC2\x81"},
+  };
+  for (const Case& c : cases) {
+    const Document design = Design({{1, Text(c.text)}});
+    EXPECT_NE(Export(design, "runuo").find("AddLabel(1, 2, 0, " + c.cSharp + ");"),
+              std::string::npos)
+        << c.text;
+    EXPECT_NE(Export(design, "modernuo").find("AddLabel(1, 2, 0, " + c.cSharp + ");"),
+              std::string::npos)
+        << c.text;
+    EXPECT_NE(Export(design, "pol").find("var data := array{\n    " + c.eScript + "\n  };"),
+              std::string::npos)
+        << c.text;
+    EXPECT_NE(Export(design, "sphere").find("TEXT]\n" + c.line + "\n\n"), std::string::npos)
+        << c.text;
+    EXPECT_NE(Export(design, "layout").find(" }\n" + c.line + "\n"), std::string::npos) << c.text;
+    for (const std::string& key : kServerFormats) {
+      EXPECT_TRUE(ExportProblems(design, Format(key)).empty()) << key << ": " << c.text;
+    }
+  }
+  // Only C# can write a line break inside a text.
+  const Document broken = Design({{1, Text("one\r\ntwo")}});
+  EXPECT_NE(Export(broken, "runuo").find("\"one\\u000D\\u000Atwo\""), std::string::npos);
+}
+
+TEST(ServerExport, PagesInOrderWithPageZeroFirst) {
+  // Placed out of order; page 5 is empty but a button opens it; page 7 is
+  // empty and nothing opens it.
+  const Document design = Design({
+      {3, Item(ItemGumpPic).Image(103)},
+      {0, Item(ItemGumpPic).Image(100)},
+      {1, Item(ItemPageButton).Image(1).Down(2).Param(5)},
+      {1, Item(ItemGumpPic).Image(101)},
+  });
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"runuo",
+       {"AddPage(0);\n", "AddImage(0, 0, 100);", "AddPage(1);", "AddImage(0, 0, 101);",
+        "AddPage(3);\n", "AddImage(0, 0, 103);", "AddPage(5);\n        }"}},
+      {"modernuo",
+       {"builder.AddPage(0);\n", "builder.AddImage(0, 0, 100);", "builder.AddPage(1);",
+        "builder.AddImage(0, 0, 101);", "builder.AddPage(3);\n", "builder.AddImage(0, 0, 103);",
+        "builder.AddPage(5);\n        }"}},
+      {"sphere",
+       {"nodispose\ngumppic 0 0 100\npage 1\nbutton 0 0 1 2 0 5 0\ngumppic 0 0 101\npage 3\n"
+        "gumppic 0 0 103\npage 5\n\n"}},
+      {"pol",
+       {"\"page 0\",\n    \"gumppic 0 0 100\",\n    \"page 1\",", "\"gumppic 0 0 101\",\n",
+        "\"page 3\",\n    \"gumppic 0 0 103\",\n    \"page 5\"\n  };"}},
+      {"layout",
+       {"{ nodispose }{ page 0 }{ gumppic 0 0 100 }{ page 1 }{ button 0 0 1 2 0 5 0 }"
+        "{ gumppic 0 0 101 }{ page 3 }{ gumppic 0 0 103 }{ page 5 }\n"}},
+  };
+  for (const auto& [key, fragments] : cases) {
+    const std::string out = Export(design, key);
+    ExpectInOrder(out, fragments, key);
+    for (const char* absent : {"AddPage(2)", "AddPage(7)", "page 2", "page 7"}) {
+      EXPECT_EQ(out.find(absent), std::string::npos) << key << " writes " << absent;
+    }
+  }
+  EXPECT_EQ(Export(design, "sphere").find("page 0"), std::string::npos)
+      << "Sphere drops a page 0 line, and page 0's controls with it";
+}
+
+TEST(ServerExport, ButtonThatKeepsTheGumpOpenSendsItAgain) {
+  const Document design = Design({
+      {1, PushButton("CLOSE", 1, true).At(0, 0)},
+      {1, PushButton("STAY", 2, false).At(0, 30)},
+  });
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"runuo",
+       {"case (int)Buttons.CLOSE:\n                    // The gump stays closed.\n"
+        "                    break;\n",
+        "case (int)Buttons.STAY:\n", "sender.Mobile.SendGump(new gump());\n",
+        "                    break;\n"}},
+      {"modernuo",
+       {"case (int)Buttons.CLOSE:\n                    // The gump stays closed.\n"
+        "                    break;\n",
+        "case (int)Buttons.STAY:\n", "sender.SendGump(new gump());\n", "break;\n"}},
+      {"sphere",
+       {"[DIALOG d_gump BUTTON]\nON=1 // CLOSE\n// The dialog stays closed.\nON=2 // STAY\n",
+        "SRC.DIALOG d_gump\n\n[EOF]\n"}},
+      {"pol",
+       {"const CLOSE := 1;\nconst STAY := 2;\n",
+        "    case (result[0])\n      CLOSE:\n        keep_open := 0;\n      STAY:\n"
+        "        keep_open := 1;\n    endcase\n  endwhile\n"}},
+      // The raw layout has only replies: both buttons send their code.
+      {"layout", {"{ button 0 0 247 248 1 0 1 }{ button 0 30 247 248 1 0 2 }"}},
+  };
+  for (const auto& [key, fragments] : cases) {
+    const std::string out = Export(design, key);
+    ExpectInOrder(out, fragments, key);
+    EXPECT_EQ(out.find("SendGump"), out.rfind("SendGump")) << key << ": sent again once";
+  }
+}
+
+TEST(ServerExport, ButtonConstantsAreNamesOfTheirOwn) {
+  const Document design = Design({
+      {1, PushButton("2nd", 1)},
+      {1, PushButton("class", 2)},
+      {1, PushButton("a b", 3)},
+      {2, PushButton("a_b", 4)},
+      {2, PushButton("", 5)},
+      {2, PushButton("Ok", 6)},
+      {2, PushButton("OK", 7)},
+      {2, PushButton("who", 8)},
+  });
+  ExpectInOrder(Export(design, "runuo"),
+                {"_2nd = 1,\n", "class_ = 2,\n", "a_b = 3,\n", "a_b_4 = 4,\n", "BUTTON_5 = 5,\n",
+                 "Ok = 6,\n", "OK = 7,\n", "who = 8,\n"},
+                "runuo");
+  // eScript reads names in any case, and "who" is the program's parameter.
+  ExpectInOrder(
+      Export(design, "pol"),
+      {"const _2nd := 1;\n", "const class_ := 2;\n", "const a_b := 3;\n", "const a_b_4 := 4;\n",
+       "const BUTTON_5 := 5;\n", "const Ok := 6;\n", "const OK_7 := 7;\n", "const who_ := 8;\n"},
+      "pol");
+  ExpectInOrder(Export(design, "sphere"),
+                {"ON=1 // _2nd\n", "ON=4 // a_b_4\n", "ON=5 // BUTTON_5\n"}, "sphere");
+}
+
+TEST(ServerExport, ClassDialogAndProgramNamesFromTheFileName) {
+  struct Case {
+    std::string stem;
+    std::string className;
+    std::string dialog;
+    std::string program;
+  };
+  const Case cases[] = {
+      {"shop_gump", "shop_gump", "d_shop_gump", "shop_gump"},
+      {"my gump-2", "my_gump_2", "d_my_gump_2", "my_gump_2"},
+      {"2fast", "_2fast", "d__2fast", "_2fast"},
+      {"Gump", "Gump_", "d_Gump", "Gump"},
+      {"Buttons", "Buttons_", "d_Buttons", "Buttons"},
+      {"while", "while_", "d_while", "while_"},
+      {"d_menu", "d_menu", "d_menu", "d_menu"},
+      {"caf\xC3\xA9", "caf__", "d_caf__", "caf__"},
+      {"", "MorvaneGump", "d_morvane", "morvane_gump"},
+  };
+  const Document design = WorkedExampleDesign();
+  for (const Case& c : cases) {
+    for (const char* key : {"runuo", "modernuo"}) {
+      ExpectInOrder(Export(design, key, c.stem),
+                    {"namespace Server.Gumps\n{\n    public class " + c.className + " : ",
+                     "        public " + c.className + "()\n"},
+                    c.stem);
+    }
+    ExpectInOrder(Export(design, "sphere", c.stem),
+                  {"[DIALOG " + c.dialog + "]\n", "[DIALOG " + c.dialog + " TEXT]\n",
+                   "[DIALOG " + c.dialog + " BUTTON]\n"},
+                  c.stem);
+    ExpectInOrder(Export(design, "pol", c.stem), {"program " + c.program + "(who)\n"}, c.stem);
+  }
+}
+
+TEST(ServerExport, SphereLeavesOutBlankTextsAndKeepsTheIndexes) {
+  const Document design = Design({
+      {1, Text("", 1, 1)},
+      {1, Text("  ", 2, 2)},
+      {1, Text("shown", 3, 3)},
+  });
+  ExpectInOrder(Export(design, "sphere"),
+                {"// The empty text at 1, 1 draws nothing.\n",
+                 "// The empty text at 2, 2 draws nothing.\ntext 3 3 0 0\n", "TEXT]\nshown\n\n"},
+                "sphere");
+  // Elsewhere an empty text is an empty text line.
+  ExpectInOrder(Export(design, "layout"), {"{ text 3 3 0 2 }\n\n  \nshown\n"}, "layout");
+  EXPECT_TRUE(ExportProblems(design, Format("sphere")).empty());
+}
+
+TEST(ExportProblems, EachNamesTheItemsForTheFormatsItStops) {
+  const std::set<std::string> all(kServerFormats.begin(), kServerFormats.end());
+  std::vector<Placed> manyControls;
+  for (int n = 0; n < 1100; ++n) {
+    manyControls.push_back({1 + n % 9, Item(ItemGumpPic).Image(1)});
+  }
+  std::vector<Placed> manyTexts;
+  for (int n = 0; n < 600; ++n) {
+    manyTexts.push_back({1, Text("t")});
+  }
+  struct Case {
+    const char* name;
+    Document design;
+    std::set<std::string> formats;  // the formats that report it, once
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {"code 0",
+       Design({{1, PushButton("FINE", 1)}, {2, PushButton("ZERO", 0).At(4, 5)}}),
+       all,
+       {"push button \"ZERO\" (code 0) at 4, 5 on page 2", "gump closed"}},
+      {"duplicate codes",
+       Design({{1, PushButton("A", 4).At(1, 1)},
+               {1, PushButton("OTHER", 5)},
+               {1, PushButton("B", 4).At(2, 2)},
+               {3, PushButton("C", 4).At(3, 3)}}),
+       all,
+       {"\"A\" (code 4) at 1, 1 on page 1, ", "\"B\" (code 4) at 2, 2 on page 1 and ",
+        "\"C\" (code 4) at 3, 3 on page 3", "share code 4"}},
+      {"code beyond int",
+       Design({{1, PushButton("BIG", -3)}}),
+       all,
+       {"\"BIG\" (code 4294967293)", "2147483647"}},
+      {"page button to a missing page",
+       Design({{1, Item(ItemPageButton).At(6, 7).Image(1).Down(2).Param(12)}}),
+       all,
+       {"page button to page 12 at 6, 7 on page 1", "does not have"}},
+      {"image beyond 16 bits",
+       Design({{0, Item(ItemGumpPic).At(1, 1).Image(70000)}}),
+       all,
+       {"gump image 70000 at 1, 1 on page 0", "65535"}},
+      {"pressed image beyond 16 bits",
+       Design({{1, PushButton("P", 1).Down(65536)}}),
+       all,
+       {"\"P\"", "65535"}},
+      {"line break", Design({{1, Text("a\nb")}}), {"sphere", "pol", "layout"}, {"text \"a b\""}},
+      {"comment in a Sphere text",
+       Design({{1, Item(ItemSizedText).At(8, 9).Text("see http://x")}}),
+       {"sphere"},
+       {"sized text \"see http://x\" at 8, 9 on page 1", "//"}},
+      {"section in a Sphere text", Design({{1, Text(" [x]")}}), {"sphere"}, {"\" [x]\"", "["}},
+      {"negative position in Sphere",
+       Design({{1, Item(ItemTilePic).At(-5, 2).Image(3)}, {1, Text("fine", -5, 2)}}),
+       {"sphere"},
+       {"tile image 3 at -5, 2 on page 1", "negative"}},
+      {"Sphere page button to page 0",
+       Design({{1, Item(ItemPageButton).Image(1).Down(2).Param(0)}}),
+       {"sphere"},
+       {"page button to page 0"}},
+      {"Sphere's controls", Design(manyControls), {"sphere"}, {"1110 controls", "1024"}},
+      {"Sphere's texts", Design(manyTexts), {"sphere"}, {"600 texts", "512"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(ExportProblems(c.design, Format("ini")).empty()) << c.name;
+    for (const std::string& key : kServerFormats) {
+      const std::vector<std::string> problems = ExportProblems(c.design, Format(key));
+      if (c.formats.count(key) == 0) {
+        EXPECT_TRUE(problems.empty()) << c.name << " in " << key << ": " << problems.front();
+        continue;
+      }
+      ASSERT_EQ(problems.size(), 1U) << c.name << " in " << key;
+      for (const std::string& mention : c.mentions) {
+        EXPECT_NE(problems[0].find(mention), std::string::npos)
+            << c.name << " in " << key << ": " << problems[0] << "\nlacks: " << mention;
+      }
+    }
+  }
+}
+
+}  // namespace
