@@ -19,7 +19,10 @@
 #include "support/temporary_directory.h"
 #include "view/compositing.h"
 #include "view/image_sizes.h"
+#include "view/mouse_editing.h"
+#include "view/view_mapping.h"
 #include "view/view_state.h"
+#include "view/view_window.h"
 
 namespace {
 
@@ -206,12 +209,82 @@ void BM_ComposeHeavyPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeHeavyPage)->ArgName("backdrop")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// One mouse-move step of dragging the selection (every third item) of the
+// heavy page in the editing mode on a 1280 x 1024 view: move by one canvas
+// pixel, compose, present, at the zoom given. At 400 % the view is scrolled
+// so the pressed item shows in its middle.
+void BM_DragStepHeavyPage(benchmark::State& state) {
+  SampleScene& scene = Scene();
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  const auto zoom = static_cast<uint32_t>(state.range(0));
+  GumpPage background;
+  GumpPage page;
+  BuildHeavyPages(scene.data, background, page, true);
+  ViewState view;
+  CreateView(view, nullptr, &scene.data);
+  ResizeView(view, 1280, 1024);
+  SendViewRequest(view, {GVM_SETMODE, nullptr, 1, 0});
+  SendViewRequest(view, {GVM_SETBACKGROUND, &background, 0, 0});
+  SendViewRequest(view, {GVM_SETPAGE, &page, 0, 0});
+  // A selected item's body away from the canvas's edges.
+  int pressX = -1;
+  int pressY = -1;
+  for (int y = 200; y < 600 && pressX < 0; ++y) {
+    for (int x = 200; x < 800; ++x) {
+      const uint32_t hit = HitTestAt(view.hitMap, x, y);
+      if (hit != NoItem && (hit & kHandleBits) == 0 && page[hit & kItemIndexBits].selected != 0) {
+        pressX = x;
+        pressY = y;
+        break;
+      }
+    }
+  }
+  if (pressX < 0) {
+    state.SkipWithError("no selected item to drag");
+    return;
+  }
+  view.zoom = zoom;
+  view.scrollX = static_cast<int32_t>(pressX * int64_t{zoom} - (640 - kRulerMargin));
+  view.scrollY = static_cast<int32_t>(pressY * int64_t{zoom} - (512 - kRulerMargin));
+  ClampScroll(view);
+  const auto x = static_cast<int>(ClientXFromCanvas(view, pressX));
+  const auto y = static_cast<int>(ClientYFromCanvas(view, pressY));
+  ViewMouseMove(view, x, y);
+  ViewLeftButtonDown(view, x, y, false);
+  if (view.dragState != DragState::Move) {
+    state.SkipWithError("the press did not start a move");
+    return;
+  }
+  const int step = static_cast<int>(zoom);
+  bool out = false;
+  for (auto _ : state) {
+    out = !out;
+    ViewMouseMove(view, out ? x + step : x, y);
+    benchmark::DoNotOptimize(view.windowBuffer.data());
+    benchmark::ClobberMemory();
+  }
+  ViewLeftButtonUp(view, x, y, false);
+}
+BENCHMARK(BM_DragStepHeavyPage)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // Each composition's time as a multiple of the floor's in the same run, in
 // processor time (steadier on a shared machine) and in wall time.
 class RatioReporter : public FigureReporter {
  public:
   void Finalize() override {
     FigureReporter::Finalize();
+    const Figures* normal = Find("BM_DragStepHeavyPage/zoom:1");
+    const Figures* zoomed = Find("BM_DragStepHeavyPage/zoom:4");
+    if (normal != nullptr && zoomed != nullptr && normal->cpu > 0) {
+      const double ratio = zoomed->cpu / normal->cpu;
+      const double ms = zoomed->cpu * 1000;
+      std::printf("%-32s %6.2f x the step at 100 %%, goal 3 x: %s; %.2f ms, goal 4 ms: %s\n",
+                  "BM_DragStepHeavyPage/zoom:4", ratio, ratio <= 3.0 ? "met" : "missed", ms,
+                  ms <= 4.0 ? "met" : "missed");
+    }
     const Figures* floor = Find("BM_FloorFillCanvasAndHitMap");
     if (floor == nullptr || floor->cpu <= 0 || floor->real <= 0) {
       return;

@@ -152,6 +152,51 @@ void BlitRect(Surface& dst, Coord dx, Coord dy, const Surface& src, Coord sx, Co
   CombineArea(dst, src, area, op);
 }
 
+void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src, Coord fromX,
+                Coord fromY, int zoom) {
+  if (zoom <= 1) {
+    BlitRect(dst, dx, dy, src, fromX, fromY, w, h);
+    return;
+  }
+  // One axis: the offsets i in [0, n) that land on dst and read a source
+  // pixel. Bounds are kept in 64 bits; the surfaces bound the result.
+  auto span = [zoom](Coord d, Coord from, Coord n, Coord dLimit, Coord sLimit, Coord& first,
+                     Coord& end) {
+    first = std::max<Coord>({0, -d, -from});
+    end = std::min<Coord>({n, dLimit - d, sLimit * zoom - from});
+    return first < end;
+  };
+  Coord i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+  if (&dst == &src || !span(dx, fromX, w, dst.width(), src.width(), i0, i1) ||
+      !span(dy, fromY, h, dst.height(), src.height(), j0, j1)) {
+    return;
+  }
+  const auto width = static_cast<std::size_t>(i1 - i0);
+  const uint32_t* previous = nullptr;
+  Coord previousRow = -1;
+  for (Coord j = j0; j < j1; ++j) {
+    const Coord sourceRow = (fromY + j) / zoom;
+    uint32_t* out = dst.row(static_cast<int>(dy + j)) + (dx + i0);
+    // Rows enlarged from the same source row are alike: the first is copied.
+    if (sourceRow == previousRow) {
+      std::copy_n(previous, width, out);
+      continue;
+    }
+    const uint32_t* in = src.row(static_cast<int>(sourceRow));
+    Coord column = (fromX + i0) / zoom;
+    int phase = static_cast<int>((fromX + i0) % zoom);
+    for (std::size_t k = 0; k < width; ++k) {
+      out[k] = in[column];
+      if (++phase == zoom) {
+        phase = 0;
+        ++column;
+      }
+    }
+    previous = out;
+    previousRow = sourceRow;
+  }
+}
+
 void BlitMaskedPixels(Surface& dst, Coord dx, Coord dy, const Surface& colour, const Surface& mask,
                       Coord sx, Coord sy, Coord w, Coord h, bool inverted) {
   CopyArea area;

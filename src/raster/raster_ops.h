@@ -34,6 +34,13 @@ enum class RasterOp {
 void BlitRect(Surface& dst, Coord dx, Coord dy, const Surface& src, Coord sx, Coord sy, Coord w,
               Coord h, RasterOp op = RasterOp::Copy);
 
+// Fills the w x h area at (dx, dy) with src enlarged by `zoom` (1 or more),
+// nearest neighbour: destination pixel (dx + i, dy + j) takes source pixel
+// ((fromX + i) / zoom, (fromY + j) / zoom), so (fromX, fromY) is a position in
+// the enlarged picture. Pixels whose source lies outside src are left alone.
+void BlitZoomed(Surface& dst, Coord dx, Coord dy, Coord w, Coord h, const Surface& src, Coord fromX,
+                Coord fromY, int zoom);
+
 // One pass of the two masked copies of an image with its mask:
 //   not inverted: d = (d AND mask) OR colour
 //   inverted:     d = ((NOT mask) OR d) XOR colour

@@ -48,6 +48,12 @@ enum CommandId : int {
   // export formats: the format in row n (from 1) is kCmdExportFormat0 + n.
   kCmdExportFormat0 = 40130,
   kCmdExportFormatLast = 40139,
+  // The View menu.
+  kCmdZoomIn = 40170,
+  kCmdZoomOut = 40171,
+  kCmdZoomActual = 40172,
+  kCmdShowGrid = 40173,
+  kCmdGridSettings = 40174,
   // Snapping and the element list (View menu), and the Arrange menu.
   kCmdSnapToGrid = 40200,
   kCmdSnapToElements = 40201,

@@ -25,10 +25,12 @@
 #include "resources/menus.h"
 #include "shell/about_box.h"
 #include "shell/export_dialog.h"
+#include "shell/view_pane.h"
 #include "shell/view_widget.h"
 #include "view/image_sizes.h"
 #include "view/mouse_editing.h"
 #include "view/view_geometry.h"
+#include "view/view_mapping.h"
 
 namespace {
 
@@ -147,6 +149,7 @@ MainWindow::MainWindow(DialogRunner& runner)
   connect(&cacheTimer_, &QTimer::timeout, this, [this] { AgeImageCaches(data_); });
   UpdateModifiedMark();
   SetUpFileCommands();
+  SetUpViewCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -166,12 +169,12 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
                 QStringLiteral("Cannot create view window!"));
     return 1;
   }
-  setCentralWidget(view_);
+  pane_ = new ViewPane(view_, this);
+  setCentralWidget(pane_);
   connect(view_, &ViewWidget::Notified, this, &MainWindow::OnViewNotification);
   connect(view_, &ViewWidget::LeftPressStarting, this, &MainWindow::OnLeftPressStarting);
   connect(view_, &ViewWidget::LeftDragEnded, this, &MainWindow::OnLeftDragEnded);
   Send(Request(GVM_SETMODE, nullptr, 1));
-  SetUpArrangeCommands();
 
   AppendSampleItems(
       document_, [this](uint32_t id) { return IndexedImageSize(data_.gumpIndex, id); },
@@ -180,6 +183,9 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
     Send(Request(GVM_SETBACKGROUND, &document_.pages[0]));
   }
   Send(Request(GVM_SETPAGE, &document_.currentPage()));
+  AttachViewControls();
+  // After the grid settings are read: the snapping choices join them.
+  SetUpArrangeCommands();
   OfferRecovery();
   recoveryTimer_.start();
   return std::nullopt;
@@ -202,7 +208,7 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::RunCommand(int id) {
-  if (view_ == nullptr || RunEditCommand(id) || RunArrangeCommand(id)) {
+  if (view_ == nullptr || RunEditCommand(id) || RunViewCommand(id) || RunArrangeCommand(id)) {
     return;
   }
   switch (id) {
@@ -419,10 +425,12 @@ void MainWindow::ShowItemMenu(uint32_t point) {
     }
   }
   EnableArrangeCommands(menu.findChildren<QAction*>());
-  // The point is a canvas point; the canvas starts inside the rulers.
+  // The point is a canvas point; the menu opens where it shows.
   const CanvasPoint at = UnpackPoint(point);
+  const ViewState& view = view_->state();
   if (QAction* chosen = runner_.ExecMenu(
-          menu, view_->GlobalFromClient(at.x + kRulerMargin, at.y + kRulerMargin))) {
+          menu, view_->GlobalFromClient(static_cast<int>(ClientXFromCanvas(view, at.x)),
+                                        static_cast<int>(ClientYFromCanvas(view, at.y))))) {
     RunCommand(chosen->data().toInt());
   }
 }

@@ -25,7 +25,10 @@ class DialogRunner;
 class ElementList;
 struct ExportFormat;
 class QAction;
+class QComboBox;
+class QLabel;
 class QMenu;
+class ViewPane;
 class ViewWidget;
 
 // Makes the design view, or gives nullptr when it cannot be made.
@@ -58,6 +61,8 @@ class MainWindow : public QMainWindow {
   Document& document() { return document_; }
   History& history() { return history_; }
   ViewWidget* view() const { return view_; }
+  // The view with its scroll bars; nullptr until start-up made the view.
+  ViewPane* viewPane() const { return pane_; }
   ElementList* elementList() const { return elementList_; }
 
   // The window's modified mark and the Edit menu's Undo and Redo entries
@@ -127,6 +132,14 @@ class MainWindow : public QMainWindow {
   void Nudge(int dx, int dy, bool repeat);
   void OnLeftPressStarting();
   void OnLeftDragEnded(DragState drag);
+  // Zoom, scrolling, the grid and the status line (view_commands.cpp).
+  void SetUpViewCommands();
+  void AttachViewControls();
+  bool RunViewCommand(int id);
+  void ZoomTo(uint32_t zoom);
+  void EditGrid();
+  void UpdateZoomControls();
+  void UpdateStatus();
   // Snapping, the Arrange menu and the element list (arrange_commands.cpp).
   void SetUpArrangeCommands();
   bool RunArrangeCommand(int id);
@@ -166,6 +179,12 @@ class MainWindow : public QMainWindow {
   // Every change of the design goes through it; the modified mark follows it.
   History history_;
   ViewWidget* view_ = nullptr;
+  ViewPane* pane_ = nullptr;
+  QComboBox* zoomBox_ = nullptr;
+  QAction* showGrid_ = nullptr;
+  QLabel* pointerLabel_ = nullptr;
+  QLabel* selectionLabel_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
   QAction* showBackground_ = nullptr;
   std::array<QAction*, kPageCount> pageActions_{};
   QTimer cacheTimer_;

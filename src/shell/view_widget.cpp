@@ -1,14 +1,17 @@
 #include "shell/view_widget.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include "dialogs/surface_image.h"
 #include "view/mouse_editing.h"
+#include "view/view_mapping.h"
 
 namespace {
 
@@ -33,6 +36,10 @@ Qt::CursorShape QtCursor(CursorShape shape) {
   }
   return Qt::ArrowCursor;
 }
+
+// Screen pixels one line of a wheel turn scrolls.
+constexpr int kWheelLine = 20;
+constexpr int kWheelNotch = 120;
 
 bool Shift(const QMouseEvent* event) {
   return event->modifiers().testFlag(Qt::ShiftModifier);
@@ -83,6 +90,31 @@ QPoint ViewWidget::GlobalFromClient(int x, int y) const {
 void ViewWidget::DisplayChanged() {
   const QSize size = DeviceSize();
   ResizeView(state_, static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height()));
+  emit ViewMoved();
+}
+
+void ViewWidget::PointerMovedOnCanvas() {
+  ViewMouseMove(state_, state_.mouseX, state_.mouseY);
+  emit ViewMoved();
+  emit Shown();
+}
+
+void ViewWidget::ScrollTo(int64_t x, int64_t y) {
+  if (ScrollView(state_, x, y)) {
+    PointerMovedOnCanvas();
+  }
+}
+
+void ViewWidget::ZoomAbout(uint32_t zoom, int x, int y) {
+  if (ZoomView(state_, zoom, x, y)) {
+    PointerMovedOnCanvas();
+    emit ZoomChanged(state_.zoom);
+  }
+}
+
+void ViewWidget::ZoomAboutCentre(uint32_t zoom) {
+  const ClientPoint centre = ClientCentre(state_);
+  ZoomAbout(zoom, centre.x, centre.y);
 }
 
 void ViewWidget::SetCursorShape(CursorShape shape) {
@@ -170,8 +202,15 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
+  pointerInside_ = true;
   state_.altHeld = Alt(event);
   ViewMouseMove(state_, point.x(), point.y());
+  emit Shown();
+}
+
+void ViewWidget::leaveEvent(QEvent*) {
+  pointerInside_ = false;
+  emit Shown();
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -186,4 +225,36 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
   } else if (event->button() == Qt::RightButton) {
     ViewRightButton(state_, false, point.x(), point.y());
   }
+}
+
+// Ctrl zooms about the pointer a step a notch; Shift scrolls sideways; the
+// wheel alone scrolls up and down (and sideways, for a wheel that tilts).
+void ViewWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint angle = event->angleDelta();
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers.testFlag(Qt::ControlModifier)) {
+    zoomWheel_ += angle.y() != 0 ? angle.y() : angle.x();
+    const int steps = zoomWheel_ / kWheelNotch;
+    zoomWheel_ -= steps * kWheelNotch;
+    if (steps != 0) {
+      const int64_t zoom = std::clamp<int64_t>(int64_t{state_.zoom} + steps, kMinZoom, kMaxZoom);
+      const QPoint point = DevicePoint(event->position());
+      ZoomAbout(static_cast<uint32_t>(zoom), point.x(), point.y());
+    }
+    event->accept();
+    return;
+  }
+  QPoint distance;
+  if (!event->pixelDelta().isNull()) {
+    distance = event->pixelDelta() * devicePixelRatioF();
+  } else {
+    const int line = kWheelLine * QApplication::wheelScrollLines();
+    distance = QPoint(angle.x() * line / kWheelNotch, angle.y() * line / kWheelNotch);
+  }
+  if (modifiers.testFlag(Qt::ShiftModifier)) {
+    // Some platforms turn the wheel sideways themselves when Shift is held.
+    distance = QPoint(distance.y() != 0 ? distance.y() : distance.x(), 0);
+  }
+  ScrollTo(int64_t{state_.scrollX} - distance.x(), int64_t{state_.scrollY} - distance.y());
+  event->accept();
 }

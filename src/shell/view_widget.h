@@ -30,7 +30,18 @@ class ViewWidget : public QWidget, public ViewHost {
   // The screen, its depth or its scale changed: the buffers are made again.
   void DisplayChanged();
 
+  // Scrolling and zooming, in device pixels; each shows the result, lets a
+  // drag in progress follow the pointer and reports ViewMoved (and
+  // ZoomChanged) when anything changed.
+  void ScrollTo(int64_t x, int64_t y);
+  // Zooms about a client point (device pixels).
+  void ZoomAbout(uint32_t zoom, int x, int y);
+  // Zooms about the middle of the shown part of the canvas.
+  void ZoomAboutCentre(uint32_t zoom);
+
   CursorShape cursorShape() const { return cursorShape_; }
+  // From a mouse move over the view until the pointer leaves it.
+  bool pointerInside() const { return pointerInside_; }
   bool mouseCaptured() const { return captured_; }
 
   // ViewHost
@@ -49,7 +60,11 @@ class ViewWidget : public QWidget, public ViewHost {
   // drag edits the page as it goes, so these bound one edit of the design.
   void LeftPressStarting();
   void LeftDragEnded(DragState drag);
-  // A new picture was shown: after every change of the page that shows.
+  // The client size, the scroll position or the zoom changed.
+  void ViewMoved();
+  void ZoomChanged(uint32_t zoom);
+  // A new picture was shown, or the pointer moved: what the status line
+  // shows may have changed.
   void Shown();
 
  protected:
@@ -58,13 +73,20 @@ class ViewWidget : public QWidget, public ViewHost {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QPoint DevicePoint(const QPointF& logical) const;
+  // After a scroll or a zoom the pointer lies over another canvas point.
+  void PointerMovedOnCanvas();
 
   ViewState state_;
   CursorShape cursorShape_ = IDC_ARROW;
   bool captured_ = false;
+  bool pointerInside_ = false;
+  // Wheel turns below one notch, kept until they add up to one.
+  int zoomWheel_ = 0;
 };
 
 // The platform colours the view draws with, taken from a palette.

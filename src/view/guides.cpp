@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "view/presentation.h"
 #include "view/selection_marks.h"
+#include "view/view_mapping.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ struct Axis {
   int32_t GuideAttachment::*freePlace;
   int32_t GuideAttachment::*freeLength;
   int32_t GuideAttachment::*minimum;
+  // The mapping between the canvas and the client area along the axis.
+  int64_t (*toClient)(const ViewState&, int64_t);
+  int64_t (*toCanvas)(const ViewState&, int64_t);
 };
 
 Axis Vertical(ViewState& view) {
@@ -40,7 +44,9 @@ Axis Vertical(ViewState& view) {
           &GuideAttachment::width,
           &GuideAttachment::freeX,
           &GuideAttachment::freeWidth,
-          &GuideAttachment::minimumWidth};
+          &GuideAttachment::minimumWidth,
+          ClientXFromCanvas,
+          CanvasXFromClient};
 }
 
 Axis Horizontal(ViewState& view) {
@@ -56,7 +62,9 @@ Axis Horizontal(ViewState& view) {
           &GuideAttachment::height,
           &GuideAttachment::freeY,
           &GuideAttachment::freeHeight,
-          &GuideAttachment::minimumHeight};
+          &GuideAttachment::minimumHeight,
+          ClientYFromCanvas,
+          CanvasYFromClient};
 }
 
 void FillRange(uint8_t* table, int extent, int64_t first, int64_t end, uint8_t value) {
@@ -129,10 +137,27 @@ void GatherAttachments(ViewState& view, const Axis& axis, int64_t g) {
   }
 }
 
-void PressRuler(ViewState& view, const Axis& axis, int column) {
-  const bool marker = column >= 0 && column < axis.extent && axis.rulerTable[column] != kNoGuide &&
-                      axis.rulerTable[column] < axis.guides.size();
-  if (!marker) {
+// The guide whose marker covers client position `at` along its ruler, or
+// -1. Markers keep their width in screen pixels at every zoom; where two
+// overlap, the later guide's lies on top, as in the ruler table.
+int MarkerAt(const ViewState& view, const Axis& axis, int at, int64_t column) {
+  if (column < 0 || column >= axis.extent) {
+    return -1;
+  }
+  const std::size_t count = std::min(axis.guides.size(), kMaxGuides);
+  for (std::size_t i = count; i-- > 0;) {
+    const int64_t start = axis.toClient(view, axis.guides[i]);
+    if (start <= at && at < start + kMarkerWidth) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void PressRuler(ViewState& view, const Axis& axis, int at) {
+  const auto column = static_cast<int32_t>(axis.toCanvas(view, at));
+  const int marker = MarkerAt(view, axis, at, column);
+  if (marker < 0) {
     // Index 255 means none in the tables, so a full list plants nothing and
     // the press stays a plain press until release.
     if (axis.guides.size() >= kMaxGuides) {
@@ -146,8 +171,8 @@ void PressRuler(ViewState& view, const Axis& axis, int column) {
     return;
   }
   view.dragState = axis.drag;
-  const uint8_t index = axis.rulerTable[column];
-  axis.active = index;
+  const auto index = static_cast<std::size_t>(marker);
+  axis.active = marker;
   view.attachments.clear();
   if (view.editedPage != nullptr) {
     GatherAttachments(view, axis, axis.guides[index]);
@@ -245,7 +270,7 @@ void DragOnAxis(ViewState& view, const Axis& axis, int along, int across, int64_
   int32_t& position = axis.guides[static_cast<std::size_t>(axis.active)];
   if (across >= kGuideStripFirst && across <= kGuideStripLast && along >= kRulerMargin &&
       along < limit) {
-    const int64_t g = AttractGuide(view, axis, along - kRulerMargin);
+    const int64_t g = AttractGuide(view, axis, axis.toCanvas(view, along));
     position = Clamp32(g);
     for (GuideAttachment& a : view.attachments) {
       FollowGuide(a, axis, g);
@@ -293,11 +318,11 @@ void RebuildGuideTables(ViewState& view) {
 }
 
 void PressTopRuler(ViewState& view, int x) {
-  PressRuler(view, Vertical(view), x - kRulerMargin);
+  PressRuler(view, Vertical(view), x);
 }
 
 void PressLeftRuler(ViewState& view, int y) {
-  PressRuler(view, Horizontal(view), y - kRulerMargin);
+  PressRuler(view, Horizontal(view), y);
 }
 
 void DragGuide(ViewState& view) {

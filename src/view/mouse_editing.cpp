@@ -10,6 +10,7 @@
 #include "view/hit_map.h"
 #include "view/presentation.h"
 #include "view/snapping.h"
+#include "view/view_mapping.h"
 
 namespace {
 
@@ -45,6 +46,14 @@ std::optional<int64_t> AttractX(const ViewState& view, int64_t at) {
 
 std::optional<int64_t> AttractY(const ViewState& view, int64_t at) {
   return Attraction(view.hSnapTable.data(), kCanvasHeight, view.hGuides, at);
+}
+
+// The canvas point under the last stored mouse position.
+int PointerCanvasX(const ViewState& view) {
+  return static_cast<int>(CanvasXFromClient(view, view.mouseX));
+}
+int PointerCanvasY(const ViewState& view) {
+  return static_cast<int>(CanvasYFromClient(view, view.mouseY));
 }
 
 void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
@@ -100,8 +109,7 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
 void Hover(ViewState& view) {
   CursorShape shape = IDC_ARROW;
   if (MouseInCanvasArea(view)) {
-    shape = CursorForHitValue(
-        HitTestAt(view.hitMap, view.mouseX - kRulerMargin, view.mouseY - kRulerMargin));
+    shape = CursorForHitValue(HitTestAt(view.hitMap, PointerCanvasX(view), PointerCanvasY(view)));
   }
   SetCursor(view, shape);
 }
@@ -109,8 +117,8 @@ void Hover(ViewState& view) {
 // The first selected item in layer order with an edge in a guide's reach
 // places the whole selection; of its two edges the right (bottom) wins.
 void MoveSelection(ViewState& view) {
-  int16_t dx = Wrap16((view.mouseX - kRulerMargin) - view.anchorX);
-  int16_t dy = Wrap16((view.mouseY - kRulerMargin) - view.anchorY);
+  int16_t dx = Wrap16(PointerCanvasX(view) - view.anchorX);
+  int16_t dy = Wrap16(PointerCanvasY(view) - view.anchorY);
   if (view.editedPage != nullptr) {
     GumpPage& page = *view.editedPage;
     const uint32_t count = page.size();
@@ -210,8 +218,8 @@ void ResizeItem(ViewState& view) {
   }
   GumpItem& item = (*page)[index];
   uint32_t handle = view.activeHandle;
-  int16_t dx = Wrap16((view.mouseX - kRulerMargin) - view.anchorX);
-  int16_t dy = Wrap16((view.mouseY - kRulerMargin) - view.anchorY);
+  int16_t dx = Wrap16(PointerCanvasX(view) - view.anchorX);
+  int16_t dy = Wrap16(PointerCanvasY(view) - view.anchorY);
 
   Edges e = MovedEdges(item, handle, dx, dy);
   bool horizontal = true;
@@ -276,8 +284,8 @@ void ReleaseBand(ViewState& view) {
     return;
   }
   if (view.editedPage != nullptr) {
-    const int mx = view.mouseX - kRulerMargin;
-    const int my = view.mouseY - kRulerMargin;
+    const int mx = PointerCanvasX(view);
+    const int my = PointerCanvasY(view);
     SelectInRect(*view.editedPage, std::min<int>(view.anchorX, mx), std::min<int>(view.anchorY, my),
                  std::max<int>(view.anchorX, mx), std::max<int>(view.anchorY, my));
   }
@@ -293,7 +301,8 @@ bool LeftDragInProgress(const ViewState& view) {
 ZoneHit ClassifyZone(const ViewState& view, int x, int y) {
   const int64_t width = view.clientWidth;
   const int64_t height = view.clientHeight;
-  ZoneHit hit{PressZone::Nothing, x - kRulerMargin, y - kRulerMargin};
+  ZoneHit hit{PressZone::Nothing, static_cast<int>(CanvasXFromClient(view, x)),
+              static_cast<int>(CanvasYFromClient(view, y))};
   if (y < kRulerDepth && x >= kRulerMargin) {
     hit.zone = PressZone::TopRuler;
   } else if (y < kRulerMargin) {

@@ -79,6 +79,10 @@ struct ViewState {
   // Each canvas pixel shows as zoom x zoom screen pixels (1..8); composition
   // stays 1:1 into `canvas`.
   uint32_t zoom = 1;
+  // How far the enlarged canvas is scrolled under the rulers, in screen
+  // pixels; 0 up to MaxScroll (view_mapping.h).
+  int32_t scrollX = 0;
+  int32_t scrollY = 0;
   GridSettings grid;
   // Alt is held: moves and resizes do not snap. The window sets it from
   // each mouse event's keys.

@@ -4,23 +4,7 @@
 
 #include "view/hit_map.h"
 #include "view/presentation.h"
-
-namespace {
-
-// Where canvas pixel (0, 0) shows in the client area.
-int Offset(ViewMode mode) {
-  switch (mode) {
-    case ViewMode::Editing:
-      return kRulerMargin;
-    case ViewMode::Framed:
-      return kFrameMargin;
-    case ViewMode::RenderOnly:
-      break;
-  }
-  return 0;
-}
-
-}  // namespace
+#include "view/view_mapping.h"
 
 void CreateView(ViewState& view, ViewHost* host, ClientData* data) {
   view = ViewState{};
@@ -37,6 +21,7 @@ void CreateView(ViewState& view, ViewHost* host, ClientData* data) {
 void ResizeView(ViewState& view, uint32_t width, uint32_t height) {
   view.clientWidth = width;
   view.clientHeight = height;
+  ClampScroll(view);
   RebuildBuffers(view);
 }
 
@@ -63,6 +48,7 @@ int64_t SendViewRequest(ViewState& view, const ViewRequest& request) {
     case GVM_SETMODE:
       if (request.value <= 2) {
         view.viewMode = static_cast<ViewMode>(request.value);
+        ClampScroll(view);
         RebuildBuffers(view);
       }
       return 0;
@@ -100,7 +86,7 @@ void ViewRightButton(ViewState& view, bool down, int x, int y) {
   if (view.host == nullptr) {
     return;
   }
-  const int offset = Offset(view.viewMode);
   view.host->PostNotification(down ? GVN_RBUTTONDOWN : GVN_RBUTTONUP,
-                              PackPoint(x - offset, y - offset));
+                              PackPoint(static_cast<int>(CanvasXFromClient(view, x)),
+                                        static_cast<int>(CanvasYFromClient(view, y))));
 }

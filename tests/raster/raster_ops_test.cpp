@@ -514,3 +514,118 @@ TEST(RasterOps, CoordinatesBeyondThe32BitRangeAreClippedNotCut) {
 }
 
 }  // namespace
+
+// A 3 x 2 source enlarged 2 or 3 times, read from several places in the
+// enlarged picture, into a 5 x 3 destination: every pixel names its source.
+TEST(BlitZoomed, EnlargesNearestNeighbourAndClipsToBothSurfaces) {
+  constexpr uint32_t o = 0x00000099;  // destination, left alone
+  const Surface src = FromPixels(3, 2, {1, 2, 3, 4, 5, 6});
+  struct Case {
+    const char* what;
+    Coord dx, dy, w, h, fromX, fromY;
+    int zoom;
+    std::vector<uint32_t> expected;
+  };
+  const Case cases[] = {
+      {"whole, from the start",
+       0,
+       0,
+       5,
+       3,
+       0,
+       0,
+       2,
+       {1, 1, 2, 2, 3,  //
+        1, 1, 2, 2, 3,  //
+        4, 4, 5, 5, 6}},
+      {"from within a pixel",
+       0,
+       0,
+       5,
+       3,
+       1,
+       1,
+       2,
+       {1, 2, 2, 3, 3,  //
+        4, 5, 5, 6, 6,  //
+        4, 5, 5, 6, 6}},
+      {"the source ends",
+       0,
+       0,
+       5,
+       3,
+       3,
+       2,
+       3,
+       {2, 2, 2, 3, 3,  //
+        5, 5, 5, 6, 6,  //
+        5, 5, 5, 6, 6}},
+      {"past the source's end",
+       0,
+       0,
+       5,
+       3,
+       7,
+       5,
+       3,
+       {6, 6, o, o, o,  //
+        o, o, o, o, o,  //
+        o, o, o, o, o}},
+      {"before the source's start",
+       0,
+       0,
+       5,
+       3,
+       -2,
+       -1,
+       2,
+       {o, o, o, o, o,  //
+        o, o, 1, 1, 2,  //
+        o, o, 1, 1, 2}},
+      {"off the destination's left and top",
+       -1,
+       -1,
+       4,
+       3,
+       0,
+       0,
+       2,
+       {1, 2, 2, o, o,  //
+        4, 5, 5, o, o,  //
+        o, o, o, o, o}},
+      {"a limited area",
+       1,
+       1,
+       2,
+       1,
+       2,
+       0,
+       2,
+       {o, o, o, o, o,  //
+        o, 2, 2, o, o,  //
+        o, o, o, o, o}},
+      {"zoom 1 is a plain copy",
+       0,
+       0,
+       5,
+       3,
+       1,
+       0,
+       1,
+       {2, 3, o, o, o,  //
+        5, 6, o, o, o,  //
+        o, o, o, o, o}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface dst(5, 3, o);
+    BlitZoomed(dst, c.dx, c.dy, c.w, c.h, src, c.fromX, c.fromY, c.zoom);
+    EXPECT_EQ(dst, FromPixels(5, 3, c.expected));
+  }
+  for (const int extreme : kExtremes) {
+    Surface dst(5, 3, o);
+    BlitZoomed(dst, extreme, 0, 5, 3, src, 0, 0, 4);
+    BlitZoomed(dst, 0, 0, extreme, extreme, src, extreme, 0, 4);
+    BlitZoomed(dst, 0, 0, 5, 3, src, 0, extreme, 8);
+  }
+}

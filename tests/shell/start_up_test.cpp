@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "resources/menus.h"
 #include "sample_client/sample_client.h"
 #include "shell/start_up.h"
+#include "shell/view_pane.h"
 #include "shell/view_widget.h"
 #include "shell_fixture.h"
 #include "test_registry.h"
@@ -106,6 +108,13 @@ class StartUpTest : public QObject {
         "&Edit/&Delete=40106 Del",
         "&Edit/-",
         "&Edit/Select &All=40107 Ctrl+A",
+        "&View/Zoom &In=40170 Ctrl++ Ctrl+=",
+        "&View/Zoom &Out=40171 Ctrl+-",
+        "&View/&Actual Size=40172 Ctrl+Alt+1",
+        "&View/-",
+        "&View/Show &Grid=40173",
+        "&View/Grid &Settings…=40174",
+        "&View/-",
         "&View/Snap to G&rid=40200",
         "&View/Snap to &Elements=40201",
         "&View/-",
@@ -225,17 +234,22 @@ class StartUpTest : public QObject {
     QCOMPARE(hit, std::vector<bool>(page.size(), true));
   }
 
+  // The view and its scroll bars take the whole central area; the view
+  // keeps what the bars leave.
   void viewKeepsTheWholeClientArea() {
     Designer designer;
     MainWindow& window = designer.window();
     ViewWidget& view = designer.view();
-    QCOMPARE(window.centralWidget(), &view);
-    for (const QSize size : {QSize(700, 600), QSize(300, 200), QSize(1100, 850)}) {
+    ViewPane* pane = window.viewPane();
+    QCOMPARE(window.centralWidget(), pane);
+    for (const QSize size : {QSize(700, 600), QSize(300, 200), QSize(1300, 1000)}) {
       window.resize(size);
       ProcessQueuedEvents();
-      const QRect client = window.contentsRect();
-      QCOMPARE(view.geometry(), QRect(0, window.menuBar()->height(), client.width(),
-                                      client.height() - window.menuBar()->height()));
+      const QScrollBar* across = pane->horizontalBar();
+      const QScrollBar* down = pane->verticalBar();
+      QCOMPARE(view.geometry(),
+               QRect(0, 0, pane->width() - (down->isVisible() ? down->width() : 0),
+                     pane->height() - (across->isVisible() ? across->height() : 0)));
       QCOMPARE(QSize(view.state().windowBuffer.width(), view.state().windowBuffer.height()),
                view.size());
     }
