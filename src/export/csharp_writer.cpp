@@ -128,7 +128,13 @@ std::string FormatCSharpGump(const Document& document, const ExportOptions& opti
   }
 
   for (const ExportedPage& page : ExportedPages(document)) {
-    out += "\n" + std::string(kBody) + call + "AddPage(" + N(page.number) + ");\n";
+    // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
+    out += '\n';
+    out += kBody;
+    out += call;
+    out += "AddPage(";
+    out += N(page.number);
+    out += ");\n";
     for (const GumpItem* item : page.items) {
       const GumpItem& i = *item;
       std::string line;

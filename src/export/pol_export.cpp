@@ -1,4 +1,5 @@
 #include <iterator>
+#include <utility>
 
 #include "export/server_export.h"
 #include "export/server_exports.h"
@@ -67,7 +68,11 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
         layout.push_back("\"" + command + "\" + " + constants.at(item));
         continue;
       }
-      layout.push_back("\"" + RawLayoutCommand(*item, textIndex) + "\"");
+      // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
+      std::string quoted(1, '"');
+      quoted += RawLayoutCommand(*item, textIndex);
+      quoted += '"';
+      layout.push_back(std::move(quoted));
       if (HasText(*item)) {
         texts.push_back(StringLiteral(item->text));
       }

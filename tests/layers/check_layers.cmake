@@ -22,14 +22,16 @@ set(uses_view view data document raster)
 set(uses_dialog_rules dialog_rules data document raster)
 set(uses_resources resources)
 set(uses_dialogs dialogs dialog_rules resources view data document raster)
+# The command-line tool: the core, and Qt only to write PNG files.
+set(uses_cli cli view persist export dialog_rules data document raster)
 set(uses_shell shell dialogs dialog_rules resources view persist export sample_client data document raster)
 # Programs beside the product link the core only; the benchmarks measure the
 # Qt side too.
 set(uses_tools sample_client persist export data document raster view dialog_rules)
 set(uses_fuzz ${uses_tools})
-set(uses_bench ${uses_shell})
+set(uses_bench ${uses_shell} cli)
 
-set(qt_layers resources dialogs shell bench)
+set(qt_layers resources dialogs shell cli bench)
 
 # The layer an include of "folder/..." names.
 function(layer_of_include include out)
@@ -42,7 +44,7 @@ function(layer_of_include include out)
   endif()
 endfunction()
 
-set(known_layers raster document export data sample_client persist view dialog_rules resources dialogs shell)
+set(known_layers raster document export data sample_client persist view dialog_rules resources dialogs shell cli)
 set(violations "")
 
 function(check_folder folder layer)
