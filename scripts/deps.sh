@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev libcli11-dev clang libclang-rt-14-dev clang-format xvfb
-          xauth imagemagick mono-mcs)
+          libbenchmark-dev nlohmann-json3-dev libcli11-dev zlib1g-dev clang libclang-rt-14-dev
+          clang-format xvfb xauth imagemagick mono-mcs)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,21 @@
 // Writes a made-up client data set, so the designer can be run and tried out
 // without a game client installed.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "sample_client/sample_client.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "Usage: make_sample_client <directory>\n");
+  const bool uop = argc == 3 && std::strcmp(argv[1], "--uop") == 0;
+  if (argc != 2 && !uop) {
+    std::fprintf(stderr,
+                 "Usage: make_sample_client [--uop] <directory>\n"
+                 "  --uop  gumps and art in UOP containers instead of .mul files\n");
     return 2;
   }
-  const std::filesystem::path directory = argv[1];
-  const std::vector<SampleClientFile> files = MakeSampleClient();
+  const std::filesystem::path directory = argv[argc - 1];
+  const std::vector<SampleClientFile> files = uop ? MakeUopSampleClient() : MakeSampleClient();
   if (const std::optional<std::string> error = WriteClientFiles(directory, files)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 1;

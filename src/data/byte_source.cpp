@@ -74,6 +74,23 @@ bool ByteSource::Read(void* destination, std::size_t count) {
   return true;
 }
 
+bool ByteSource::ReadAt(uint64_t position, void* destination, std::size_t count) {
+  if (position > size_ || size_ - position < count) {
+    return false;
+  }
+  if (count == 0) {
+    return true;
+  }
+  if (inMemory_) {
+    std::memcpy(destination, buffer_.data() + position, count);
+    return true;
+  }
+  if (!file_ || std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0) {
+    return false;
+  }
+  return std::fread(destination, 1, count, file_.get()) == count;
+}
+
 uint8_t ByteSource::ReadU8() {
   uint8_t value = 0;
   Read(&value, 1);

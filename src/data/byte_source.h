@@ -36,6 +36,10 @@ class ByteSource {
   // Copies `count` bytes; returns false (and sets `failed`) when fewer were
   // available, the missing bytes being zero.
   bool Read(void* destination, std::size_t count);
+  // Copies `count` bytes at `position` past the block buffer, for large reads
+  // made once; false (and nothing else changed) when they are not all there.
+  bool ReadAt(uint64_t position, void* destination, std::size_t count);
+
   uint8_t ReadU8();
   uint16_t ReadU16();
   uint32_t ReadU32();

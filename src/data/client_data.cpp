@@ -6,6 +6,7 @@
 
 #include "data/font_atlas.h"
 #include "data/little_endian.h"
+#include "data/uop_container.h"
 
 namespace {
 
@@ -129,6 +130,11 @@ void ApplyPatches(ClientData& data) {
   patches.ClearFailed();
 }
 
+void ResetIndex(ImageIndex& index) {
+  index.assign(kImageSlots, std::nullopt);
+  index.container.reset();
+}
+
 }  // namespace
 
 void FillFrameStyles(ClientData& data) {
@@ -147,8 +153,8 @@ void FillFrameStyles(ClientData& data) {
 }
 
 void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpIndexFile) {
-  data.gumpIndex.assign(kImageSlots, std::nullopt);
-  data.artIndex.assign(kImageSlots, std::nullopt);
+  ResetIndex(data.gumpIndex);
+  ResetIndex(data.artIndex);
   ReadIndexRecords(data.gumpIndex, gumpIndexFile, true);
   ReadIndexRecords(data.artIndex, artIndexFile, false);
   // Sizes first: a patched static item keeps the size its patch record gives.
@@ -156,42 +162,105 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
   ApplyPatches(data);
 }
 
+namespace {
+
+// Keeps the memory of the slots: a client opened again needs as many.
+void ResetCache(ImageCache& cache, std::size_t slots) {
+  for (auto& slot : cache) {
+    slot.reset();
+  }
+  cache.resize(slots);
+}
+
+// A second reader of the container for the sizes read on first need, apart
+// from the stream the decoders move about in.
+std::shared_ptr<ByteSource> OpenContainer(const std::filesystem::path& path) {
+  auto container = std::make_shared<ByteSource>();
+  if (!container->Open(path)) {
+    return nullptr;
+  }
+  return container;
+}
+
+}  // namespace
+
 std::optional<std::string> LoadClientData(ClientData& data,
                                           const std::filesystem::path& directory) {
-  data.gumpImageCache.clear();
-  data.gumpImageCache.resize(kImageSlots);
-  data.artImageCache.clear();
-  data.artImageCache.resize(kImageSlots);
+  ResetCache(data.gumpImageCache, data.gumpImageCache.size());
+  ResetCache(data.artImageCache, data.artImageCache.size());
   for (auto& atlas : data.fontAtlasCache) {
     atlas.reset();
   }
-  data.gumpIndex.assign(kImageSlots, std::nullopt);
-  data.artIndex.assign(kImageSlots, std::nullopt);
+  // Each table is filled whole below and the caches sized to it; only a
+  // failure leaves them empty here.
+  const auto fail = [&data](const char* name) {
+    ResetIndex(data.gumpIndex);
+    ResetIndex(data.artIndex);
+    ResetCache(data.gumpImageCache, kImageSlots);
+    ResetCache(data.artImageCache, kImageSlots);
+    return std::string("Cannot open ") + name;
+  };
 
   FillFrameStyles(data);
 
+  std::error_code error;
+  data.artKind = std::filesystem::exists(directory / kArtContainerFileName, error)
+                     ? ContainerKind::Uop
+                     : ContainerKind::Mul;
+  data.gumpKind = std::filesystem::exists(directory / kGumpContainerFileName, error)
+                      ? ContainerKind::Uop
+                      : ContainerKind::Mul;
+  const bool artUop = data.artKind == ContainerKind::Uop;
+  const bool gumpUop = data.gumpKind == ContainerKind::Uop;
+  // Clients with containers ship no patches, or patches that still apply.
+  const bool patchesRequired = !artUop && !gumpUop;
+
   const std::pair<const char*, ByteSource*> streams[] = {
-      {kArtFileName, &data.artFile},
-      {kGumpFileName, &data.gumpFile},
+      {artUop ? kArtContainerFileName : kArtFileName, &data.artFile},
+      {gumpUop ? kGumpContainerFileName : kGumpFileName, &data.gumpFile},
       {kFontFileName, &data.fontFile},
       {kPatchFileName, &data.patchFile},
   };
   for (const auto& [name, stream] : streams) {
-    if (!stream->Open(directory / name)) {
-      return std::string("Cannot open ") + name;
+    if (!stream->Open(directory / name) && (stream != &data.patchFile || patchesRequired)) {
+      return fail(name);
     }
   }
 
   // The index files are needed only while the tables are filled.
   ByteSource artIndexFile;
-  if (!artIndexFile.Open(directory / kArtIndexFileName)) {
-    return std::string("Cannot open ") + kArtIndexFileName;
+  if (!artUop && !artIndexFile.Open(directory / kArtIndexFileName)) {
+    return fail(kArtIndexFileName);
   }
   ByteSource gumpIndexFile;
-  if (!gumpIndexFile.Open(directory / kGumpIndexFileName)) {
-    return std::string("Cannot open ") + kGumpIndexFileName;
+  if (!gumpUop && !gumpIndexFile.Open(directory / kGumpIndexFileName)) {
+    return fail(kGumpIndexFileName);
   }
-  LoadIndexes(data, artIndexFile, gumpIndexFile);
+  std::shared_ptr<ByteSource> artContainer;
+  if (artUop && !(artContainer = OpenContainer(directory / kArtContainerFileName))) {
+    return fail(kArtContainerFileName);
+  }
+  std::shared_ptr<ByteSource> gumpContainer;
+  if (gumpUop && !(gumpContainer = OpenContainer(directory / kGumpContainerFileName))) {
+    return fail(kGumpContainerFileName);
+  }
+
+  if (gumpUop) {
+    LoadContainerIndex(data.gumpIndex, std::move(gumpContainer), ContainerImages::Gumps);
+  } else {
+    ResetIndex(data.gumpIndex);
+    ReadIndexRecords(data.gumpIndex, gumpIndexFile, true);
+  }
+  if (artUop) {
+    LoadContainerIndex(data.artIndex, std::move(artContainer), ContainerImages::Art);
+  } else {
+    ResetIndex(data.artIndex);
+    ReadIndexRecords(data.artIndex, artIndexFile, false);
+    ReadStaticSizes(data.artIndex, data.artFile);
+  }
+  ApplyPatches(data);
+  ResetCache(data.gumpImageCache, data.gumpIndex.size());
+  ResetCache(data.artImageCache, data.artIndex.size());
   return std::nullopt;
 }
 
@@ -210,6 +279,8 @@ std::string_view KindName(ContainerKind kind) {
 
 ClientSummary SummarizeClient(ClientData& data) {
   ClientSummary summary;
+  summary.gumps = data.gumpKind;
+  summary.art = data.artKind;
   summary.gumpImages = CountImages(data.gumpIndex);
   summary.artImages = CountImages(data.artIndex);
   summary.fonts = data.fontFile.isOpen() ? CountFonts(data.fontFile) : 0;

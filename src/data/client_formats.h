@@ -15,6 +15,9 @@ inline constexpr char kFontFileName[] = "fonts.mul";
 inline constexpr char kPatchFileName[] = "verdata.mul";
 inline constexpr char kArtIndexFileName[] = "artidx.mul";
 inline constexpr char kGumpIndexFileName[] = "gumpidx.mul";
+// Newer clients keep gumps and art in containers instead of the .mul pairs.
+inline constexpr char kGumpContainerFileName[] = "gumpartLegacyMUL.uop";
+inline constexpr char kArtContainerFileName[] = "artLegacyMUL.uop";
 
 // ------------------------------------------------------------ index files
 
@@ -23,9 +26,37 @@ inline constexpr char kGumpIndexFileName[] = "gumpidx.mul";
 inline constexpr std::size_t kIndexRecordSize = 12;
 // The offset of an image that does not exist.
 inline constexpr uint32_t kMissingOffset = 0xFFFFFFFF;
+// The slots of a .mul index table, and the fewest of any index table.
 inline constexpr uint32_t kImageSlots = 65536;
 // Art ids below are land tiles, from here on static items.
 inline constexpr uint32_t kFirstStaticArtId = 16384;
+
+// ------------------------------------------------------------ UOP containers
+
+// Header: magic, version, signature (4 bytes each), the first block's offset
+// (8), block capacity, entry count (4 each), then three 4-byte fields that
+// readers do not need.
+inline constexpr uint32_t kContainerMagic = 0x0050594D;
+inline constexpr uint32_t kContainerSignature = 0xFD23EC43;
+inline constexpr std::size_t kContainerHeaderSize = 0x28;
+inline constexpr std::size_t kContainerFirstBlockField = 12;
+inline constexpr std::size_t kContainerCountField = 24;
+// Block: entry count (4 bytes), next block's offset (8, 0 for none), then the
+// entries: data offset (8), header length, compressed size, decompressed size
+// (4 each), name hash (8), data hash (4), compression flag (2).
+inline constexpr std::size_t kContainerBlockHeaderSize = 12;
+inline constexpr std::size_t kContainerEntrySize = 34;
+inline constexpr uint16_t kCompressionStored = 0;
+inline constexpr uint16_t kCompressionZlib = 1;
+// A gump payload starts with its width and height (4 bytes each); a payload
+// of no more than these bytes holds no image.
+inline constexpr std::size_t kGumpPayloadSizeBytes = 8;
+// Larger payloads are damage: no gump or static item needs them.
+inline constexpr uint32_t kMaxPayloadBytes = 64u << 20;
+// Ids are found by hashing their names; no client has ids this high.
+inline constexpr uint32_t kContainerIdLimit = 0x40000;
+// The one gump whose name has seven digits instead of eight.
+inline constexpr uint32_t kSevenDigitGumpId = 9834;
 
 // ------------------------------------------------------------ verdata.mul
 

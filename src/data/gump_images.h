@@ -8,6 +8,7 @@
 
 #include "data/byte_source.h"
 #include "data/client_data.h"
+#include "data/uop_container.h"
 
 // Gump sides are 16-bit values straight from the index, so a damaged entry
 // could ask for gigabytes. Bounding the pixel count instead of each side keeps
@@ -46,9 +47,9 @@ std::unique_ptr<DecodedImage> MakeDecodedImage(const ImageBuffers& buffers,
                                                uint32_t maskBytesPerPixel);
 
 // The cached record of `id`, decoding it on first use from the index entry's
-// data (in `patchFile` when the entry is patched): shared by the gump and art
-// decoders. Gives nothing for an id outside the cache, an empty index slot or
-// data that decodes to nothing; never touches `age`.
+// data (in `patchFile` when the entry is patched, a container's payload when
+// `file` is a container): shared by the gump and art decoders. Gives nothing for an id outside the
+// cache, an empty index slot or data that decodes to nothing; never touches `age`.
 template <typename DecodeBuffers>
 const DecodedImage* DecodeIntoCache(ImageCache& cache, const ImageIndex& index, uint32_t id,
                                     ByteSource& file, ByteSource& patchFile,
@@ -67,7 +68,10 @@ const DecodedImage* DecodeIntoCache(ImageCache& cache, const ImageIndex& index, 
   // Memory running out ends in no image, like data that decodes to nothing;
   // the next lookup tries again.
   try {
-    const auto buffers = decodeBuffers(entry->patched != 0 ? patchFile : file, *entry);
+    const auto buffers = entry->patched != 0 ? decodeBuffers(patchFile, *entry)
+                         : entry->layout != EntryLayout::Mul
+                             ? DecodeContainerEntry(file, *entry, decodeBuffers)
+                             : decodeBuffers(file, *entry);
     if (!buffers) {
       return nullptr;
     }

@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "data/uop_container.h"
+
 const ImageEntry* FindImageEntry(const ImageIndex& index, uint32_t id) {
   if (id >= index.size() || !index[id].has_value()) {
     return nullptr;
   }
   return &*index[id];
+}
+
+std::optional<ImageDimensions> FindImageSize(const ImageIndex& index, uint32_t id) {
+  const ImageEntry* entry = FindImageEntry(index, id);
+  if (entry == nullptr) {
+    return std::nullopt;
+  }
+  ReadEntrySize(index.container.get(), *entry);
+  if (entry->size != SizeState::Known) {
+    return std::nullopt;
+  }
+  return ImageDimensions{entry->width, entry->height};
 }
 
 void UpdateOpacity(DecodedImage& image) {

@@ -1,12 +1,15 @@
 #include "sample_client/sample_client.h"
 
+#include <map>
 #include <system_error>
 
 #include "data/client_data.h"
+#include "data/uop_container.h"
 #include "sample_client/font_writer.h"
 #include "sample_client/image_writer.h"
 #include "sample_client/index_writer.h"
 #include "sample_client/sample_pictures.h"
+#include "sample_client/uop_writer.h"
 
 namespace {
 
@@ -97,6 +100,46 @@ std::vector<SampleClientFile> MakeSampleClient() {
   files.push_back({kGumpFileName, std::move(gumpArt)});
   files.push_back({kGumpIndexFileName, IndexFileBytes(gumpRecords)});
   files.push_back({kPatchFileName, PatchFile(patches)});
+  files.push_back({kFontFileName, FontFileWithTextFont(ReadableFont())});
+  return files;
+}
+
+std::vector<SampleClientFile> MakeUopSampleClient() {
+  // What the .mul set shows once its patches are applied.
+  std::map<uint32_t, SamplePicture> gumps;
+  for (const auto& list : {SampleGumps(), SampleGumpPatches()}) {
+    for (const SampleGump& gump : list) {
+      gumps[gump.id] = gump.picture;
+    }
+  }
+  gumps[kSampleHighGumpId] = gumps.at(60970);
+  std::map<uint32_t, Bytes> art;
+  for (const SampleLandTile& tile : SampleLandTiles()) {
+    art[tile.id] = LandTileData(tile.values);
+  }
+  for (const auto& list : {SampleStaticItems(), SampleStaticPatches()}) {
+    for (const SampleStaticItem& item : list) {
+      art[item.id] = EncodeStaticItem(item.picture);
+    }
+  }
+
+  const auto compressionByTurns = [](std::size_t n) {
+    return n % 2 == 0 ? kCompressionZlib : kCompressionStored;
+  };
+  std::vector<ContainerImage> gumpImages;
+  for (const auto& [id, picture] : gumps) {
+    gumpImages.push_back({GumpEntryName(id),
+                          GumpPayload(picture.width, picture.height, EncodeGump(picture)),
+                          compressionByTurns(gumpImages.size())});
+  }
+  std::vector<ContainerImage> artImages;
+  for (const auto& [id, data] : art) {
+    artImages.push_back({ArtEntryName(id), data, compressionByTurns(artImages.size())});
+  }
+
+  std::vector<SampleClientFile> files;
+  files.push_back({kArtContainerFileName, WriteContainer(5, artImages).bytes});
+  files.push_back({kGumpContainerFileName, WriteContainer(4, gumpImages).bytes});
   files.push_back({kFontFileName, FontFileWithTextFont(ReadableFont())});
   return files;
 }

@@ -20,6 +20,16 @@ struct SampleClientFile {
 // verdata.mul and a readable text font. The same bytes on every call.
 std::vector<SampleClientFile> MakeSampleClient();
 
+// A gump id above 65535 that only the UOP sample set holds: a copy of the
+// start-up sample's ornament 60970.
+inline constexpr uint32_t kSampleHighGumpId = 69980;
+
+// The same images as UOP containers: gumpartLegacyMUL.uop (version 4, stored
+// and zlib entries by turns), artLegacyMUL.uop (version 5, likewise) and
+// fonts.mul, with verdata.mul's patches already in the containers and the
+// gump kSampleHighGumpId besides. No .mul image files, no verdata.mul.
+std::vector<SampleClientFile> MakeUopSampleClient();
+
 // Writes the files into `directory`, creating it when needed. Nothing on
 // success, else a message saying what could not be written.
 std::optional<std::string> WriteClientFiles(const std::filesystem::path& directory,

@@ -26,17 +26,20 @@ void DrawImageItem(const DrawTarget& target, const DecodedImage* image, const Gu
 void DrawFrame(const DrawTarget& target, const GumpItem& item, Coord originX, Coord originY,
                HitMap* hitMap, uint32_t reference) {
   const uint32_t id = item.imageId;
-  const ImageEntry* pieces[9];
   for (uint32_t i = 0; i < 9; ++i) {
-    pieces[i] = FindImageEntry(target.data.gumpIndex, id + i);
-    if (pieces[i] == nullptr) {
+    if (FindImageEntry(target.data.gumpIndex, id + i) == nullptr) {
       return;
     }
   }
-  const Coord cw0 = pieces[0]->width;
-  const Coord ch0 = pieces[0]->height;
-  const Coord cw8 = pieces[8]->width;
-  const Coord ch8 = pieces[8]->height;
+  const std::optional<ImageDimensions> first = FindImageSize(target.data.gumpIndex, id);
+  const std::optional<ImageDimensions> last = FindImageSize(target.data.gumpIndex, id + 8);
+  if (!first || !last) {
+    return;
+  }
+  const Coord cw0 = first->width;
+  const Coord ch0 = first->height;
+  const Coord cw8 = last->width;
+  const Coord ch8 = last->height;
   const Coord x = item.x + originX;
   const Coord y = item.y + originY;
   const Coord x1 = x + cw0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "data/font_atlas.h"
 #include "data/gump_images.h"
 #include "data/image_caches.h"
+#include "data/uop_container.h"
 #include "document/document.h"
 #include "document/history.h"
 #include "sample_client/font_writer.h"
 #include "sample_client/image_writer.h"
+#include "sample_client/uop_writer.h"
 
 namespace {
 
@@ -100,6 +103,8 @@ struct Lookup {
   const char* name;
   std::function<bool(ClientData&)> found;  // the lookup gave a record
   std::function<bool(ClientData&)> cached;
+  // Forgets what the lookup keeps outside the caches, when anything.
+  std::function<void(ClientData&)> forget = nullptr;
 };
 
 void FillFixture(ClientData& data) {
@@ -108,6 +113,35 @@ void FillFixture(ClientData& data) {
   data.gumpIndex[7] = ImageEntry{0, 0, 5, 3, 0};
   data.artFile = ByteSource::FromBytes(StaticItemData(4, 2, {{{1, {0x7C00, 0x03E0}}}}));
   data.artIndex[kFirstStaticArtId] = ImageEntry{0, 0, 4, 2, 0};
+}
+
+void ExpectEveryFailureRecovers(ClientData& data, const Lookup& lookup) {
+  long number = 0;
+  for (;; ++number) {
+    SCOPED_TRACE(std::string(lookup.name) + ", allocation " + std::to_string(number));
+    FreeImageCaches(data);
+    if (lookup.forget) {
+      lookup.forget(data);
+    }
+    FailAllocationNumber(number);
+    bool found = false;
+    try {
+      found = lookup.found(data);
+    } catch (const std::bad_alloc&) {
+      StopFailing();
+      ADD_FAILURE() << "the failure escaped as an exception";
+      break;
+    }
+    if (!StopFailing()) {
+      EXPECT_TRUE(found);
+      break;
+    }
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(lookup.cached(data));
+    EXPECT_TRUE(lookup.found(data));
+  }
+  // Building allocated something, so the loop did try failures.
+  EXPECT_GT(number, 0) << lookup.name;
 }
 
 // Every allocation of a first lookup in turn fails: the lookup then gives
@@ -125,29 +159,35 @@ TEST(AllocationFailure, FailedLookupGivesNothingAndTheNextOneBuilds) {
   ClientData data;
   FillFixture(data);
   for (const Lookup& lookup : lookups) {
-    long number = 0;
-    for (;; ++number) {
-      SCOPED_TRACE(std::string(lookup.name) + ", allocation " + std::to_string(number));
-      FreeImageCaches(data);
-      FailAllocationNumber(number);
-      bool found = false;
-      try {
-        found = lookup.found(data);
-      } catch (const std::bad_alloc&) {
-        StopFailing();
-        ADD_FAILURE() << "the failure escaped as an exception";
-        break;
-      }
-      if (!StopFailing()) {
-        EXPECT_TRUE(found);
-        break;
-      }
-      EXPECT_FALSE(found);
-      EXPECT_FALSE(lookup.cached(data));
-      EXPECT_TRUE(lookup.found(data));
-    }
-    // Building allocated something, so the loop did try failures.
-    EXPECT_GT(number, 0) << lookup.name;
+    ExpectEveryFailureRecovers(data, lookup);
+  }
+}
+
+// The same for a gump in a container: its size read on first need, and its
+// image inflated and decoded.
+TEST(AllocationFailure, FailedContainerLookupGivesNothingAndTheNextOneBuilds) {
+  const Bytes container =
+      WriteContainer(4, {{GumpEntryName(7), GumpPayload(5, 3, GumpData(5, 3, {{0x7FFF, 15}})),
+                          kCompressionZlib}})
+          .bytes;
+  const auto load = [&container](ClientData& data) {
+    data.gumpFile = ByteSource::FromBytes(container);
+    LoadContainerIndex(data.gumpIndex,
+                       std::make_shared<ByteSource>(ByteSource::FromBytes(container)),
+                       ContainerImages::Gumps);
+  };
+  const Lookup lookups[] = {
+      {"container size",
+       [](ClientData& data) { return FindImageSize(data.gumpIndex, 7).has_value(); },
+       [](ClientData& data) { return data.gumpIndex[7]->size == SizeState::Known; },
+       [](ClientData& data) { data.gumpIndex[7]->size = SizeState::Unread; }},
+      {"container gump", [](ClientData& data) { return GetGumpImage(data, 7) != nullptr; },
+       [](ClientData& data) { return data.gumpImageCache[7] != nullptr; }},
+  };
+  for (const Lookup& lookup : lookups) {
+    ClientData data;
+    load(data);
+    ExpectEveryFailureRecovers(data, lookup);
   }
 }
 

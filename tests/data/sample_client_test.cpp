@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,8 @@
 #include "data/client_data.h"
 #include "data/font_atlas.h"
 #include "data/gump_images.h"
+#include "data/little_endian.h"
+#include "data/uop_container.h"
 #include "decode_checks.h"
 #include "raster/colour.h"
 #include "sample_client/image_writer.h"
@@ -157,6 +160,38 @@ TEST(SampleClient, SameBytesOnEveryCallAndSmall) {
     total += again[i].bytes.size();
   }
   EXPECT_LT(total, std::size_t{4} << 20);
+}
+
+// The UOP form: containers of both versions with both kinds of entry, no .mul
+// image files and no verdata.mul, a gump above 65535; its pictures are
+// checked against the .mul form's by the view's sample set test.
+TEST(SampleClient, UopFormHoldsContainersOfBothVersionsAndFlags) {
+  const std::vector<SampleClientFile> files = MakeUopSampleClient();
+  std::set<std::string> names;
+  for (const SampleClientFile& file : files) {
+    names.insert(file.name);
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"gumpartLegacyMUL.uop", "artLegacyMUL.uop", "fonts.mul"}));
+  for (const SampleClientFile& file : files) {
+    if (file.name == "fonts.mul") {
+      continue;
+    }
+    SCOPED_TRACE(file.name);
+    ByteSource source = ByteSource::FromBytes(file.bytes);
+    ASSERT_GE(file.bytes.size(), 8u);
+    EXPECT_EQ(LoadU32(file.bytes.data() + 4), file.name == "gumpartLegacyMUL.uop" ? 4u : 5u);
+    std::set<uint16_t> flags;
+    for (const ContainerEntry& entry : ReadContainerEntries(source)) {
+      flags.insert(entry.compression);
+    }
+    EXPECT_EQ(flags, (std::set<uint16_t>{kCompressionStored, kCompressionZlib}));
+  }
+  ImageIndex gumps;
+  LoadContainerIndex(gumps, std::make_shared<ByteSource>(ByteSource::FromBytes(files[1].bytes)),
+                     ContainerImages::Gumps);
+  EXPECT_NE(FindImageEntry(gumps, kSampleHighGumpId), nullptr);
+  EXPECT_TRUE(MakeUopSampleClient()[0].bytes == files[0].bytes);
 }
 
 // Every image, from gumpart.mul, art.mul or verdata.mul, decodes to the

@@ -37,11 +37,14 @@ uint32_t StepImageId(uint32_t hiddenId, int32_t step) {
 }
 
 ImageSize ShownImageSize(const ImageIndex& index, uint32_t id) {
-  const ImageEntry* entry = EntryOf(index, id);
-  if (entry == nullptr) {
+  if (EntryOf(index, id) == nullptr) {
     return {};
   }
-  return {static_cast<int32_t>(entry->width), static_cast<int32_t>(entry->height)};
+  const std::optional<ImageDimensions> size = FindImageSize(index, id);
+  if (!size) {
+    return {};
+  }
+  return {static_cast<int32_t>(size->width), static_cast<int32_t>(size->height)};
 }
 
 int32_t PickerPreselection(const ImageIndex& index, std::string_view fieldText) {
