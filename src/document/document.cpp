@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 // Replaces the page's array by one of newCapacity zero slots holding the
@@ -152,6 +153,38 @@ int FirstSelected(const GumpPage& page) {
     }
   }
   return -1;
+}
+
+uint32_t NextSelectionOrder(const GumpPage& page) {
+  uint32_t latest = 0;
+  for (const GumpItem& item : page) {
+    if (item.selected != 0) {
+      latest = std::max(latest, item.selectionOrder.value);
+    }
+  }
+  // Past four billion selections in one go, the newest tie with each other.
+  return latest == std::numeric_limits<uint32_t>::max() ? latest : latest + 1;
+}
+
+void AddToSelection(GumpPage& page, uint32_t index) {
+  GumpItem& item = page[index];
+  if (item.selected == 0) {
+    item.selectionOrder.value = NextSelectionOrder(page);
+    item.selected = 1;
+  }
+}
+
+int EarliestSelected(const GumpPage& page) {
+  int earliest = -1;
+  for (uint32_t i = 0; i < page.size(); ++i) {
+    const GumpItem& item = page[i];
+    if (item.selected != 0 &&
+        (earliest < 0 ||
+         item.selectionOrder.value < page[static_cast<uint32_t>(earliest)].selectionOrder.value)) {
+      earliest = static_cast<int>(i);
+    }
+  }
+  return earliest;
 }
 
 void SetUpDocument(Document& document) {

@@ -20,6 +20,15 @@ enum ItemType : int32_t {
   ItemPageButton = 9,
 };
 
+// When an item joined the selection, for the commands that act relative to
+// the item selected first: a larger number joined later, equal numbers
+// joined together. It is not part of the design, so two items that differ
+// only here are equal, and neither design files nor the clipboard carry it.
+struct SelectionOrder {
+  uint32_t value = 0;
+  bool operator==(const SelectionOrder&) const { return true; }
+};
+
 // One placed item, copied by value: the property dialogs edit a copy and the
 // shell copies it back. A field its type does not use stays 0 / empty.
 struct GumpItem {
@@ -32,9 +41,10 @@ struct GumpItem {
   uint32_t downImageId = 0;
   int32_t width = 0;
   int32_t height = 0;
-  int32_t param = 0;       // text hue, button code or page to open
-  std::string text;        // text items only
-  int32_t closesGump = 0;  // push buttons only
+  int32_t param = 0;              // text hue, button code or page to open
+  std::string text;               // text items only
+  int32_t closesGump = 0;         // push buttons only
+  SelectionOrder selectionOrder;  // meaningful while `selected` is set
 
   bool operator==(const GumpItem&) const = default;
 };
@@ -121,6 +131,15 @@ bool ReplaceItems(GumpPage& page, uint32_t first, uint32_t count, std::span<cons
 uint32_t CountSelected(const GumpPage& page);
 void ClearSelection(GumpPage& page);
 int FirstSelected(const GumpPage& page);
+// The order number for items joining the page's selection now: later than
+// every selected item's.
+uint32_t NextSelectionOrder(const GumpPage& page);
+// Selects the item as the latest to join the selection; a selected item
+// keeps its place.
+void AddToSelection(GumpPage& page, uint32_t index);
+// The selected item that joined the selection first; of items that joined
+// together, the lowest in layer order. -1 when nothing is selected.
+int EarliestSelected(const GumpPage& page);
 
 // Empties every page, gives each its first slots and sets the editor-wide
 // values to their start-up state.

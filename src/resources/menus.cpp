@@ -18,6 +18,22 @@ MenuEntry Popup(const char* caption, std::vector<MenuEntry> entries) {
   return {MenuEntry::Popup, caption, 0, std::move(entries), {}};
 }
 
+// The Arrange menu's entries, in the menu bar and in the item menu.
+std::vector<MenuEntry> ArrangeEntries() {
+  return {Cmd("Align &Left Edges", kCmdAlignLeft),
+          Cmd("Align &Right Edges", kCmdAlignRight),
+          Cmd("Align &Top Edges", kCmdAlignTop),
+          Cmd("Align &Bottom Edges", kCmdAlignBottom),
+          Cmd("Align Horizontal &Centres", kCmdAlignHorizontalCentres),
+          Cmd("Align &Vertical Centres", kCmdAlignVerticalCentres),
+          Separator(),
+          Cmd("Distribute &Horizontally", kCmdDistributeHorizontally),
+          Cmd("Distribute Verticall&y", kCmdDistributeVertically),
+          Separator(),
+          Cmd("Same &Width", kCmdSameWidth),
+          Cmd("Same H&eight", kCmdSameHeight)};
+}
+
 MenuTemplate MakeMainMenu() {
   std::vector<MenuEntry> pages = {Cmd("Show &background", kCmdShowBackground), Separator(),
                                   Cmd("Page &0 (background)", kCmdPage0)};
@@ -45,15 +61,18 @@ MenuTemplate MakeMainMenu() {
                  Cmd("&Delete", kCmdDelete, {"Del"}), Separator(),
                  Cmd("Select &All", kCmdSelectAll, {"Ctrl+A"})}),
           // Ctrl+1 stays with page 1, as Ctrl+0 to Ctrl+9 choose the pages.
-          Popup("&View",
-                {Cmd("Zoom &In", kCmdZoomIn, {"Ctrl++", "Ctrl+="}),
-                 Cmd("Zoom &Out", kCmdZoomOut, {"Ctrl+-"}),
-                 Cmd("&Actual Size", kCmdZoomActual, {"Ctrl+Alt+1"}), Separator(),
-                 Cmd("Show &Grid", kCmdShowGrid), Cmd("Grid &Settings…", kCmdGridSettings)}),
+          Popup("&View", {Cmd("Zoom &In", kCmdZoomIn, {"Ctrl++", "Ctrl+="}),
+                          Cmd("Zoom &Out", kCmdZoomOut, {"Ctrl+-"}),
+                          Cmd("&Actual Size", kCmdZoomActual, {"Ctrl+Alt+1"}), Separator(),
+                          Cmd("Show &Grid", kCmdShowGrid), Cmd("Grid &Settings…", kCmdGridSettings),
+                          Separator(), Cmd("Snap to G&rid", kCmdSnapToGrid),
+                          Cmd("Snap to &Elements", kCmdSnapToElements), Separator(),
+                          Cmd("Element &List", kCmdElementList)}),
           Popup("&Insert",
                 {Cmd("&Text", kCmdInsertText), Cmd("&Gump Image", kCmdInsertGumpImage),
                  Cmd("Ti&le Image", kCmdInsertTileImage),
                  Cmd("&Resize Image", kCmdInsertResizeImage), Cmd("&Button", kCmdInsertButton)}),
+          Popup(kArrangeCaption, ArrangeEntries()),
           Popup("&Page", std::move(pages)),
           Popup("&Options", {Cmd("&Background Color", kCmdBackgroundColour)}),
           Popup("&Help", {Cmd("&About", kCmdAbout)}),
@@ -67,6 +86,7 @@ MenuTemplate MakeItemMenu() {
       {Popup("", {Cmd("One layer &up", kCmdLayerUp), Cmd("One layer &down", kCmdLayerDown),
                   Cmd("Move to &topmost layer", kCmdLayerTop),
                   Cmd("Move to &bottommost layer", kCmdLayerBottom), Separator(),
+                  Popup(kArrangeCaption, ArrangeEntries()), Separator(),
                   Cmd("Cu&t", kCmdCut, {"Ctrl+X"}), Cmd("&Copy", kCmdCopy, {"Ctrl+C"}),
                   Cmd("Dupl&icate", kCmdDuplicate, {"Ctrl+D"}), Cmd("&Remove", kCmdRemove, {"Del"}),
                   Separator(), Cmd("&Properties", kCmdProperties)})}};

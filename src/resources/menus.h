@@ -56,6 +56,20 @@ enum CommandId : int {
   kCmdGridSettings = 40174,
   // Reading another client folder.
   kCmdClientFolder = 40190,
+  // Snapping and the element list (View menu), and the Arrange menu.
+  kCmdSnapToGrid = 40200,
+  kCmdSnapToElements = 40201,
+  kCmdElementList = 40202,
+  kCmdAlignLeft = 40210,
+  kCmdAlignRight = 40211,
+  kCmdAlignTop = 40212,
+  kCmdAlignBottom = 40213,
+  kCmdAlignHorizontalCentres = 40214,
+  kCmdAlignVerticalCentres = 40215,
+  kCmdDistributeHorizontally = 40216,
+  kCmdDistributeVertically = 40217,
+  kCmdSameWidth = 40218,
+  kCmdSameHeight = 40219,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;
@@ -65,6 +79,9 @@ inline constexpr const char* kRecentFilesCaption = "Recent &Files";
 // The File menu's submenu the shell fills from the table of export formats;
 // the gump script's row keeps its id, kCmdExportIni.
 inline constexpr const char* kExportMenuCaption = "Export to";
+
+// The menu bar's and the item menu's submenu of the alignment commands.
+inline constexpr const char* kArrangeCaption = "&Arrange";
 
 inline constexpr int kMainMenuResource = 101;
 inline constexpr int kItemMenuResource = 106;

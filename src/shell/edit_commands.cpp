@@ -235,8 +235,13 @@ void MainWindow::DeleteSelection(const std::string& stepName) {
 }
 
 void MainWindow::SelectAll() {
-  for (GumpItem& item : document_.currentPage()) {
-    item.selected = 1;
+  GumpPage& page = document_.currentPage();
+  const uint32_t order = NextSelectionOrder(page);
+  for (GumpItem& item : page) {
+    if (item.selected == 0) {
+      item.selected = 1;
+      item.selectionOrder.value = order;
+    }
   }
   Refresh();
 }

@@ -188,6 +188,8 @@ std::optional<int> MainWindow::StartUp(const std::filesystem::path& directory,
   }
   Send(Request(GVM_SETPAGE, &document_.currentPage()));
   AttachViewControls();
+  // After the grid settings are read: the snapping choices join them.
+  SetUpArrangeCommands();
   OfferRecovery();
   recoveryTimer_.start();
   RememberClientFolder(folder);
@@ -211,7 +213,7 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::RunCommand(int id) {
-  if (view_ == nullptr || RunEditCommand(id) || RunViewCommand(id)) {
+  if (view_ == nullptr || RunEditCommand(id) || RunViewCommand(id) || RunArrangeCommand(id)) {
     return;
   }
   switch (id) {
@@ -430,6 +432,7 @@ void MainWindow::ShowItemMenu(uint32_t point) {
       action->setEnabled(single);
     }
   }
+  EnableArrangeCommands(menu.findChildren<QAction*>());
   // The point is a canvas point; the menu opens where it shows.
   const CanvasPoint at = UnpackPoint(point);
   const ViewState& view = view_->state();

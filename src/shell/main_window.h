@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QList>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QString>
@@ -21,6 +22,7 @@
 #include "view/view_window.h"
 
 class DialogRunner;
+class ElementList;
 struct ExportFormat;
 class QAction;
 class QComboBox;
@@ -69,6 +71,7 @@ class MainWindow : public QMainWindow {
   ViewWidget* view() const { return view_; }
   // The view with its scroll bars; nullptr until start-up made the view.
   ViewPane* viewPane() const { return pane_; }
+  ElementList* elementList() const { return elementList_; }
 
   // The window's modified mark and the Edit menu's Undo and Redo entries
   // follow the history; called after every change of it.
@@ -157,6 +160,17 @@ class MainWindow : public QMainWindow {
   void EditGrid();
   void UpdateZoomControls();
   void UpdateStatus();
+  // Snapping, the Arrange menu and the element list (arrange_commands.cpp).
+  void SetUpArrangeCommands();
+  bool RunArrangeCommand(int id);
+  void ArrangeSelection(int id);
+  // Enables the Arrange entries among `actions` for the current selection.
+  void EnableArrangeCommands(const QList<QAction*>& actions);
+  // The element list shows the current page again.
+  void FollowPage();
+  void SelectFromList(const std::vector<uint32_t>& items);
+  void MoveLayersFromList(const std::vector<uint32_t>& items, uint32_t position);
+  void OpenPropertiesFromList(uint32_t item);
   // Design files (file_commands.cpp).
   void SetUpFileCommands();
   void NewDesign();
@@ -204,6 +218,7 @@ class MainWindow : public QMainWindow {
   // that one step while it is the last one.
   Document nudgeBefore_;
   bool nudgeOpen_ = false;
+  ElementList* elementList_ = nullptr;
 
   // Design files.
   QString designFile_;

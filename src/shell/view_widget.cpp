@@ -45,6 +45,10 @@ bool Shift(const QMouseEvent* event) {
   return event->modifiers().testFlag(Qt::ShiftModifier);
 }
 
+bool Alt(const QMouseEvent* event) {
+  return event->modifiers().testFlag(Qt::AltModifier);
+}
+
 }  // namespace
 
 SystemColours ColoursFromPalette(const QPalette& palette) {
@@ -185,6 +189,7 @@ void ViewWidget::resizeEvent(QResizeEvent*) {
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
+  state_.altHeld = Alt(event);
   if (event->button() == Qt::LeftButton) {
     if (!LeftDragInProgress(state_)) {
       emit LeftPressStarting();
@@ -198,6 +203,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = DevicePoint(event->position());
   pointerInside_ = true;
+  state_.altHeld = Alt(event);
   ViewMouseMove(state_, point.x(), point.y());
   emit Shown();
 }

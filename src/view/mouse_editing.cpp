@@ -9,6 +9,7 @@
 #include "view/guides.h"
 #include "view/hit_map.h"
 #include "view/presentation.h"
+#include "view/snapping.h"
 #include "view/view_mapping.h"
 
 namespace {
@@ -99,7 +100,7 @@ void PressCanvas(ViewState& view, int cx, int cy, bool shift) {
     if (!shift) {
       ClearAll(view);
     }
-    item.selected = 1;
+    AddToSelection(*page, index);
   }
   SetCursor(view, IDC_SIZEALL);
   RenderPage(view);
@@ -153,6 +154,7 @@ void MoveSelection(ViewState& view) {
         }
       }
     }
+    SnapMoveDelta(view, dx, dy, horizontal, vertical);
     for (uint32_t i = 0; i < count; ++i) {
       GumpItem& item = page[i];
       if (item.selected != 0) {
@@ -220,17 +222,24 @@ void ResizeItem(ViewState& view) {
   int16_t dy = Wrap16(PointerCanvasY(view) - view.anchorY);
 
   Edges e = MovedEdges(item, handle, dx, dy);
+  bool horizontal = true;
+  bool vertical = true;
   if (const auto g = (handle & HandleLeft) != 0 ? AttractX(view, e.left) : std::nullopt) {
     dx = Wrap16(*g - item.x);
   } else if (const auto r = (handle & HandleRight) != 0 ? AttractX(view, e.right) : std::nullopt) {
     dx = Wrap16(*r - item.width - item.x);
+  } else {
+    horizontal = false;
   }
   if (const auto g = (handle & HandleTop) != 0 ? AttractY(view, e.top) : std::nullopt) {
     dy = Wrap16(*g - item.y);
   } else if (const auto b =
                  (handle & HandleBottom) != 0 ? AttractY(view, e.bottom) : std::nullopt) {
     dy = Wrap16(*b - item.height - item.y);
+  } else {
+    vertical = false;
   }
+  SnapResizeDelta(view, item, handle, dx, dy, horizontal, vertical);
   e = MovedEdges(item, handle, dx, dy);
 
   if (e.right < e.left) {
@@ -310,6 +319,7 @@ ZoneHit ClassifyZone(const ViewState& view, int x, int y) {
 
 void SelectInRect(GumpPage& page, int left, int top, int right, int bottom) {
   const uint32_t count = page.size();
+  const uint32_t order = NextSelectionOrder(page);
   for (uint32_t i = 0; i < count; ++i) {
     GumpItem& item = page[i];
     const int64_t x = item.x;
@@ -317,8 +327,9 @@ void SelectInRect(GumpPage& page, int left, int top, int right, int bottom) {
     const int64_t r = x + item.width;
     const int64_t b = y + item.height;
     if (left < x && x < right && top < y && y < bottom && left < r && r < right && top < b &&
-        b < bottom) {
+        b < bottom && item.selected == 0) {
       item.selected = 1;
+      item.selectionOrder.value = order;
     }
   }
 }

@@ -84,6 +84,9 @@ struct ViewState {
   int32_t scrollX = 0;
   int32_t scrollY = 0;
   GridSettings grid;
+  // Alt is held: moves and resizes do not snap. The window sets it from
+  // each mouse event's keys.
+  bool altHeld = false;
   uint32_t backgroundColour = 0;  // COLORREF 0x00BBGGRR
   int16_t mouseX = 0;
   int16_t mouseY = 0;

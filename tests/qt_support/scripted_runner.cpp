@@ -49,13 +49,23 @@ int Accept(QDialog& dialog) {
   return dialog.result();
 }
 
-ScriptedRunner::MenuStep Choose(int id) {
-  return [id](QMenu& menu) -> QAction* {
-    for (QAction* action : menu.actions()) {
-      if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled()) {
-        return action;
+namespace {
+
+QAction* EnabledCommand(const QMenu& menu, int id) {
+  for (QAction* action : menu.actions()) {
+    if (const QMenu* submenu = action->menu()) {
+      if (QAction* found = EnabledCommand(*submenu, id)) {
+        return found;
       }
+    } else if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled()) {
+      return action;
     }
-    return nullptr;
-  };
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptedRunner::MenuStep Choose(int id) {
+  return [id](QMenu& menu) { return EnabledCommand(menu, id); };
 }

@@ -60,5 +60,5 @@ class ScriptedRunner : public DialogRunner {
 
 // Accepts a dialog as its OK button would.
 int Accept(QDialog& dialog);
-// Picks the entry of a command from a menu.
+// Picks the entry of a command from a menu or one of its submenus.
 ScriptedRunner::MenuStep Choose(int id);

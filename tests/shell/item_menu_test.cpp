@@ -78,6 +78,8 @@ class ItemMenuTest : public QObject {
         {kCmdLayerTop, "Move to &topmost layer"},
         {kCmdLayerBottom, "Move to &bottommost layer"},
         {0, ""},
+        {0, "&Arrange"},
+        {0, ""},
         {kCmdCut, "Cu&t"},
         {kCmdCopy, "&Copy"},
         {kCmdDuplicate, "Dupl&icate"},

@@ -95,6 +95,25 @@ TEST_F(MouseEditing, ShiftClickAddsAndRemovesItems) {
   EXPECT_EQ(Item(b).selected, 1);
 }
 
+// The arrange commands follow the item selected first, whatever its layer.
+TEST_F(MouseEditing, TheSelectionKeepsTheOrderItemsJoinedIt) {
+  const uint32_t banded = AddImage(500, 100, 20, 20);
+  const uint32_t low = AddImage(100, 100, 20, 20);
+  const uint32_t high = AddImage(300, 100, 20, 20);
+  Click(305, 105);
+  Click(105, 105, true);
+  EXPECT_EQ(EarliestSelected(page_), static_cast<int>(high));
+  Press(480, 80, true);
+  MoveTo(540, 140);
+  Release();
+  ASSERT_EQ(Item(banded).selected, 1);
+  Click(305, 105, true);  // deselects the first
+  EXPECT_EQ(EarliestSelected(page_), static_cast<int>(low)) << "the banded item joined later";
+  Click(505, 105);  // a plain click starts afresh
+  Click(105, 105, true);
+  EXPECT_EQ(EarliestSelected(page_), static_cast<int>(banded));
+}
+
 TEST_F(MouseEditing, PressOnEmptyCanvasStartsABandClearingUnlessShift) {
   const uint32_t a = AddImage(100, 100, 50, 50);
   for (const bool shift : {false, true}) {
