@@ -11,7 +11,9 @@
 namespace {
 
 // The client reads gump and item numbers as 16 bits.
-constexpr uint32_t kLargestImageId = 0xFFFF;
+// Newer clients hold gumps and art above 65535; the servers keep image numbers
+// in a signed 32-bit int.
+constexpr uint32_t kLargestImageId = 0x7FFFFFFF;
 
 bool IsKnownType(ItemType type) {
   switch (type) {
@@ -225,7 +227,7 @@ std::vector<std::string> ServerProblems(const Document& document) {
     if ((hasImages && item.imageId > kLargestImageId) ||
         (hasDownImage && item.downImageId > kLargestImageId)) {
       problems.push_back("The " + DescribeItem(item, page) +
-                         " uses an image number beyond 65535, the largest the client reads.");
+                         " uses an image number beyond 2147483647, the largest the servers read.");
     }
   });
   for (const auto& [code, buttons] : byCode) {

@@ -157,6 +157,21 @@ TEST(ServerExport, EveryItemTypeMapped) {
   }
 }
 
+// Newer clients draw gumps above 65535 and art slots above 0xFFFF; the export
+// must write them, not refuse them.
+TEST(ServerExport, ImageIdsAboveSixteenBitsAreWritten) {
+  const Document design = Design({{1, Item(ItemGumpPic).At(1, 2).Image(69971)},
+                                  {1, Item(ItemTilePic).At(3, 4).Image(0x13FDC)},
+                                  {1, PushButton("BIG", 5).Image(69980).Down(69981)}});
+  for (const ExportFormat& format : ExportFormats()) {
+    const std::string text = Export(design, std::string(format.key));
+    for (const char* id : {"69971", "81884", "69980", "69981"}) {
+      EXPECT_NE(text.find(id), std::string::npos) << format.key << ": " << id;
+    }
+    EXPECT_TRUE(ExportProblems(design, format).empty()) << format.key;
+  }
+}
+
 TEST(ServerExport, TextsEscapedForEachLanguage) {
   struct Case {
     std::string text;  // Windows-1252, as the document holds it
@@ -377,14 +392,14 @@ TEST(ExportProblems, EachNamesTheItemsForTheFormatsItStops) {
        Design({{1, Item(ItemPageButton).At(6, 7).Image(1).Down(2).Param(12)}}),
        all,
        {"page button to page 12 at 6, 7 on page 1", "does not have"}},
-      {"image beyond 16 bits",
-       Design({{0, Item(ItemGumpPic).At(1, 1).Image(70000)}}),
+      {"image beyond a signed int",
+       Design({{0, Item(ItemGumpPic).At(1, 1).Image(2147483648u)}}),
        all,
-       {"gump image 70000 at 1, 1 on page 0", "65535"}},
-      {"pressed image beyond 16 bits",
-       Design({{1, PushButton("P", 1).Down(65536)}}),
+       {"gump image 2147483648 at 1, 1 on page 0", "2147483647"}},
+      {"pressed image beyond a signed int",
+       Design({{1, PushButton("P", 1).Down(4294967295u)}}),
        all,
-       {"\"P\"", "65535"}},
+       {"\"P\"", "2147483647"}},
       {"line break", Design({{1, Text("a\nb")}}), {"sphere", "pol", "layout"}, {"text \"a b\""}},
       {"comment in a Sphere text",
        Design({{1, Item(ItemSizedText).At(8, 9).Text("see http://x")}}),
