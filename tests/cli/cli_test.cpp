@@ -356,6 +356,20 @@ TEST_F(CliTest, InfoTellsTheKindTheImagesAndTheFonts) {
   EXPECT_EQ(outcome.err, "");
 }
 
+TEST_F(CliTest, InfoTellsAUopClient) {
+  const fs::path uop = folder_ / "uop-client";
+  ASSERT_EQ(WriteClientFiles(uop, MakeUopSampleClient()), std::nullopt);
+  ClientData data;
+  ASSERT_EQ(LoadClientData(data, uop), std::nullopt);
+  const ClientSummary summary = SummarizeClient(data);
+  const Outcome outcome = RunTool({"info", "--client", uop.string()});
+  EXPECT_EQ(outcome.status, kExitSuccess);
+  EXPECT_NE(outcome.out.find("\nkind: UOP\ngump images: " + std::to_string(summary.gumpImages)),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.err, "");
+}
+
 TEST_F(CliTest, EveryCommandHasItsHelp) {
   for (const std::string command : {"render", "export", "import", "info"}) {
     const Outcome outcome = RunTool({command, "--help"});
