@@ -118,14 +118,15 @@ TEST(TextDialogOk, EmptyTextIsRefusedAndNothingIsWritten) {
 TEST(TextDialogOk, WritesTextKindHuePositionAndSizeAsRead) {
   GumpItem item = Item(ItemText).Text("old").Selected();
 
-  TextDialogValues values;
-  values.text = "Caf\xE9";
-  values.x = "-5";
-  values.y = "40000";
-  values.width = "17";
-  values.height = "";
-  values.hue = "64";
-  values.lastHuePosition = 2;
+  // Built whole: GCC 12 at -O3 takes the field-by-field assignments for reads
+  // of uninitialised bytes.
+  TextDialogValues values{.text = "Caf\xE9",
+                          .x = "-5",
+                          .y = "40000",
+                          .width = "17",
+                          .height = "",
+                          .hue = "64",
+                          .lastHuePosition = 2};
   ASSERT_FALSE(AcceptTextDialog(values, item).has_value());
   EXPECT_EQ(item.type, ItemText);
   EXPECT_EQ(item.text, "Caf\xE9");
