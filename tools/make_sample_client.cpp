@@ -8,7 +8,10 @@
 
 int main(int argc, char** argv) {
   const bool uop = argc == 3 && std::strcmp(argv[1], "--uop") == 0;
-  if (argc != 2 && !uop) {
+  // An option in the folder's place ("--help", a misspelt "--uop") would
+  // otherwise become a folder of that name.
+  const bool optionAsFolder = argc >= 2 && argv[argc - 1][0] == '-';
+  if ((argc != 2 && !uop) || optionAsFolder) {
     std::fprintf(stderr,
                  "Usage: make_sample_client [--uop] <directory>\n"
                  "  --uop  gumps and art in UOP containers instead of .mul files\n");
