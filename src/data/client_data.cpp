@@ -259,8 +259,9 @@ std::optional<std::string> LoadClientData(ClientData& data,
     ReadStaticSizes(data.artIndex, data.artFile);
   }
   ApplyPatches(data);
-  ResetCache(data.gumpImageCache, data.gumpIndex.size());
-  ResetCache(data.artImageCache, data.artIndex.size());
+  // Every slot was emptied on the way in; only the sizes follow the tables.
+  data.gumpImageCache.resize(data.gumpIndex.size());
+  data.artImageCache.resize(data.artIndex.size());
   return std::nullopt;
 }
 
