@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint32_t kRedBits(uint16_t value) {
+constexpr uint32_t RedBits(uint16_t value) {
   return (uint32_t{value} >> kRedShift) & kChannelMask;
 }
 
@@ -64,11 +64,11 @@ HueTable HueTable::Read(ByteSource& source) {
 }
 
 uint16_t HuedValue(const HueRecord& hue, uint16_t value) {
-  return static_cast<uint16_t>(hue.colours[kRedBits(value)] & kClientColourBits);
+  return static_cast<uint16_t>(hue.colours[RedBits(value)] & kClientColourBits);
 }
 
 uint16_t PartiallyHuedValue(const HueRecord& hue, uint16_t value) {
-  const uint32_t red = kRedBits(value);
+  const uint32_t red = RedBits(value);
   const uint32_t green = (uint32_t{value} >> kGreenShift) & kChannelMask;
   const uint32_t blue = (uint32_t{value} >> kBlueShift) & kChannelMask;
   if (red != green || red != blue) {
