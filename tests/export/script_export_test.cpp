@@ -31,21 +31,6 @@ Document EmptyDocument() {
   return document;
 }
 
-// The document of the worked example: a frame, a text and a closing push
-// button on page 1; a sized text and a page button on page 2.
-Document WorkedExample() {
-  Document document = EmptyDocument();
-  AppendItem(document.pages[1], Item(ItemResizePic).At(50, 100).Size(605, 400).Image(5100));
-  AppendItem(document.pages[1], Text(70, 120, 33, "Hello"));
-  AppendItem(
-      document.pages[1],
-      Item(ItemPushButton).At(80, 200).Name("ID_BUTTON").Image(247).Down(248).Param(1).Closes());
-
-  AppendItem(document.pages[2], Item(ItemSizedText).At(10, 20).Size(100, 20).Text("World"));
-  AppendItem(document.pages[2], Item(ItemPageButton).At(10, 50).Image(4005).Down(4007).Param(1));
-  return document;
-}
-
 std::string CommandAndData(const std::string& script) {
   const std::string marker = "\r\n[Command]\r\n";
   const auto at = script.find(marker);
@@ -79,7 +64,7 @@ class ScriptFileTest : public ::testing::Test {
 };
 
 TEST(ScriptFormat, WorkedExampleByteForByte) {
-  const std::string script = FormatGumpScript(WorkedExample());
+  const std::string script = FormatGumpScript(WorkedExampleDesign());
   EXPECT_EQ(script, kWorkedExampleScript);
 }
 
@@ -155,14 +140,14 @@ TEST(ScriptFormat, WritesEveryTextBeyondAThousand) {
 TEST_F(ScriptFileTest, WritesTheScriptAndReplacesAnOldFile) {
   const fs::path target = directory_ / "gump.ini";
   { std::ofstream(target, std::ios::binary) << std::string(5000, 'x'); }
-  ASSERT_TRUE(ExportGumpScript(WorkedExample(), target.string()));
-  EXPECT_EQ(ReadFile(target), FormatGumpScript(WorkedExample()));
+  ASSERT_TRUE(ExportGumpScript(WorkedExampleDesign(), target.string()));
+  EXPECT_EQ(ReadFile(target), FormatGumpScript(WorkedExampleDesign()));
   EXPECT_EQ(FilesInDirectory(), 1U) << "no temporary file is left behind";
 }
 
 TEST_F(ScriptFileTest, MissingDirectoryGivesFalse) {
   const fs::path target = directory_ / "no-such-folder" / "gump.ini";
-  EXPECT_FALSE(ExportGumpScript(WorkedExample(), target.string()));
+  EXPECT_FALSE(ExportGumpScript(WorkedExampleDesign(), target.string()));
   EXPECT_FALSE(fs::exists(target));
 }
 
@@ -170,7 +155,7 @@ TEST_F(ScriptFileTest, TargetThatIsADirectoryGivesFalseAndSurvives) {
   const fs::path target = directory_ / "taken";
   fs::create_directory(target);
   std::ofstream(target / "inside.txt") << "keep";
-  EXPECT_FALSE(ExportGumpScript(WorkedExample(), target.string()));
+  EXPECT_FALSE(ExportGumpScript(WorkedExampleDesign(), target.string()));
   EXPECT_EQ(ReadFile(target / "inside.txt"), "keep");
   EXPECT_EQ(FilesInDirectory(), 1U);
 }

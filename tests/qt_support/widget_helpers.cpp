@@ -1,6 +1,9 @@
 #include "widget_helpers.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
@@ -12,4 +15,15 @@ bool ShowActive(QWidget& window) {
   }
   window.show();
   return QTest::qWaitForWindowActive(&window);
+}
+
+void UseTestSettings(const QString& application) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Morvane Tests"));
+  QCoreApplication::setApplicationName(application);
+}
+
+void LeaveTestSettings() {
+  QSettings().clear();
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QString());
 }

@@ -18,6 +18,7 @@
 #include "support/item_builders.h"
 #include "test_registry.h"
 #include "view/image_sizes.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -98,16 +99,9 @@ class ClientFolderTest : public QObject {
 
  private slots:
   // The folder kept between runs stays apart from any other program's.
-  void initTestCase() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane Tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("client-folder"));
-  }
+  void initTestCase() { UseTestSettings(QStringLiteral("client-folder")); }
   void init() { QSettings().clear(); }
-  void cleanupTestCase() {
-    QSettings().clear();
-    QCoreApplication::setOrganizationName(QString());
-    QCoreApplication::setApplicationName(QString());
-  }
+  void cleanupTestCase() { LeaveTestSettings(); }
 
   void startFolderFromTheCommandLineElseTheLastRunElseTheWorkingDirectory_data() {
     QTest::addColumn<QStringList>("arguments");

@@ -22,6 +22,7 @@
 #include "shell_fixture.h"
 #include "support/item_builders.h"
 #include "test_registry.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -110,19 +111,14 @@ class FileCommandsTest : public QObject {
  private slots:
   // The recent files and recovery copies of these tests stay apart from any
   // other program's.
-  void initTestCase() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane Tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("file-commands"));
-  }
+  void initTestCase() { UseTestSettings(QStringLiteral("file-commands")); }
   void init() {
     QSettings().clear();
     QDir(Recovery::DefaultFolder()).removeRecursively();
   }
   void cleanupTestCase() {
-    QSettings().clear();
     QDir(Recovery::DefaultFolder()).removeRecursively();
-    QCoreApplication::setOrganizationName(QString());
-    QCoreApplication::setApplicationName(QString());
+    LeaveTestSettings();
   }
 
   void saveAndLoadRoundTrip() {

@@ -16,6 +16,7 @@
 #include "support/item_builders.h"
 #include "test_registry.h"
 #include "view/view_mapping.h"
+#include "widget_helpers.h"
 
 namespace {
 
@@ -56,16 +57,9 @@ class ViewZoomTest : public QObject {
 
  private slots:
   // The grid is kept in the settings; these tests keep theirs apart.
-  void initTestCase() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvane Tests"));
-    QCoreApplication::setApplicationName(QStringLiteral("view-zoom"));
-  }
+  void initTestCase() { UseTestSettings(QStringLiteral("view-zoom")); }
   void init() { QSettings().clear(); }
-  void cleanupTestCase() {
-    QSettings().clear();
-    QCoreApplication::setOrganizationName(QString());
-    QCoreApplication::setApplicationName(QString());
-  }
+  void cleanupTestCase() { LeaveTestSettings(); }
 
   void zoomKeysAndTheZoomBoxZoomAboutTheMiddle() {
     Designer designer;
