@@ -91,6 +91,9 @@ inline constexpr int32_t kFrameStyleEnd = -2;
 
 using ImageCache = std::vector<std::unique_ptr<DecodedImage>>;
 
+class HueTable;
+class UnicodeFont;
+
 // How the client keeps its gumps and its art.
 enum class ContainerKind : uint8_t { Mul, Uop };
 
@@ -111,6 +114,14 @@ struct ClientData {
   ImageCache gumpImageCache = ImageCache(kImageSlots);
   ImageCache artImageCache = ImageCache(kImageSlots);
   std::array<std::unique_ptr<FontAtlas>, kHueCount> fontAtlasCache;
+
+  // Optional files: hues.mul colours hued images and client text, unifont1.mul
+  // draws client text. Null when the folder lacks them; `missingClientText`
+  // then names the file missing first ("hues.mul" or "unifont1.mul"), else
+  // it is empty.
+  std::shared_ptr<const HueTable> hues;
+  std::shared_ptr<const UnicodeFont> unicodeFont;
+  std::string missingClientText;
 };
 
 // The entry of an id, or nullptr for an empty slot or an id past the table.

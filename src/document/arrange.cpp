@@ -118,10 +118,6 @@ bool DistributeSelection(GumpPage& page, Direction direction) {
   return true;
 }
 
-bool HasOwnSize(ItemType type) {
-  return type == ItemResizePic || type == ItemSizedText;
-}
-
 bool MatchSelectionSize(GumpPage& page, Direction direction) {
   if (CountSelected(page) < 2) {
     return false;
@@ -129,7 +125,7 @@ bool MatchSelectionSize(GumpPage& page, Direction direction) {
   const GumpItem& key = page[static_cast<uint32_t>(EarliestSelected(page))];
   const int32_t size = direction == Direction::Horizontal ? key.width : key.height;
   for (GumpItem& item : page) {
-    if (item.selected != 0 && HasOwnSize(item.type)) {
+    if (item.selected != 0 && ItemHasSize(item.type)) {
       (direction == Direction::Horizontal ? item.width : item.height) = size;
     }
   }

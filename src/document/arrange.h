@@ -36,9 +36,6 @@ bool DistributeSelection(GumpPage& page, Direction direction);
 // selected items.
 bool MatchSelectionSize(GumpPage& page, Direction direction);
 
-// The kinds whose width and height are their own, not their image's.
-bool HasOwnSize(ItemType type);
-
 // Moves the items at `indices` (distinct, any order) between layers, keeping
 // their order among themselves, so that they land between the items now at
 // `position` - 1 and `position` (0 = bottommost, size() = topmost). False,

@@ -18,7 +18,30 @@ enum ItemType : int32_t {
   ItemSizedText = 6,
   ItemPushButton = 8,
   ItemPageButton = 9,
+  ItemTiledPic = 10,       // gumppictiled: imageId repeated over width x height
+  ItemAlphaRegion = 11,    // checkertrans: darkens what lies under it
+  ItemCheckbox = 12,       // imageId off, downImageId on, checked, ident = switch id
+  ItemRadio = 13,          // as a checkbox, plus group
+  ItemTextEntry = 14,      // param = hue, ident = entry id, text, limit (0: none)
+  ItemHtml = 15,           // htmlgump: text, background, scrollbar
+  ItemLocalizedHtml = 16,  // xmfhtmlgump(color): cliloc, background, scrollbar, colour
 };
+
+// Item kinds whose width and height the user sets (and the mouse resizes);
+// the others take their image's or text's size.
+inline constexpr bool ItemHasSize(int32_t type) {
+  return type == ItemResizePic || type == ItemSizedText || type == ItemTiledPic ||
+         type == ItemAlphaRegion || type == ItemTextEntry || type == ItemHtml ||
+         type == ItemLocalizedHtml;
+}
+
+// Hues as the layout sends them. A tile image's hue H is drawn with record
+// H - 1 of hues.mul; bit 0x8000 of it asks for a partial hue (only grey
+// pixels change). A gump image's hue H is drawn with record H; 0 and 1 show
+// no hue.
+inline constexpr int32_t kPartialHueFlag = 0x8000;
+// What servers accept of a text entry's text.
+inline constexpr int32_t kMaxTextEntryLimit = 239;
 
 // When an item joined the selection, for the commands that act relative to
 // the item selected first: a larger number joined later, equal numbers
@@ -44,6 +67,17 @@ struct GumpItem {
   int32_t param = 0;              // text hue, button code or page to open
   std::string text;               // text items only
   int32_t closesGump = 0;         // push buttons only
+  int32_t hue = 0;                // gump and tile images; kPartialHueFlag on tiles
+  int32_t ident = 0;              // switch id (checkbox, radio) or entry id (text entry)
+  int32_t group = 0;              // radios: the group number
+  int32_t limit = 0;              // text entries: most characters, 0 for no limit
+  int32_t cliloc = 0;             // localized HTML: the cliloc number shown
+  int32_t colour = 0;             // localized HTML: RGB555 colour, used when `coloured`
+  int32_t tooltip = 0;            // any item: the tooltip's cliloc number, 0 for none
+  uint8_t checked = 0;            // checkbox, radio: on at first
+  uint8_t background = 0;         // HTML: drawn over the client's default frame
+  uint8_t scrollbar = 0;          // HTML: 0 none, 1 scroll bar, 2 flag-style
+  uint8_t coloured = 0;           // localized HTML: xmfhtmlgumpcolor with `colour`
   SelectionOrder selectionOrder;  // meaningful while `selected` is set
 
   bool operator==(const GumpItem&) const = default;

@@ -70,6 +70,15 @@ enum CommandId : int {
   kCmdDistributeVertically = 40217,
   kCmdSameWidth = 40218,
   kCmdSameHeight = 40219,
+  // The server elements beyond the first set (Insert menu), and client text.
+  kCmdInsertTiledImage = 40220,
+  kCmdInsertAlphaRegion = 40221,
+  kCmdInsertCheckbox = 40222,
+  kCmdInsertRadio = 40223,
+  kCmdInsertTextEntry = 40224,
+  kCmdInsertHtml = 40225,
+  kCmdInsertLocalizedHtml = 40226,
+  kCmdClientText = 40230,
 };
 
 inline constexpr int kRecentFileCount = kCmdRecentFileLast - kCmdRecentFile0 + 1;

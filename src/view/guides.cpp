@@ -109,7 +109,7 @@ void GatherAttachments(ViewState& view, const Axis& axis, int64_t g) {
     const int64_t near = item.*axis.position;
     const int64_t far = near + item.*axis.size;
     const int64_t centre = (near + far) / 2;
-    const bool resizable = IsResizable(item.type);
+    const bool resizable = ItemHasSize(item.type);
     GuideAttachment a;
     if (near == g) {
       a.edge = AttachmentEdge::Near;

@@ -48,7 +48,7 @@ void DrawMarks(Surface& canvas, const SystemColours& colours, const GumpItem& it
       {mx, y + h, HandleBottom},
       {x + w, y + h, HandleBottom | HandleRight},
   };
-  const bool live = IsResizable(item.type);
+  const bool live = ItemHasSize(item.type);
   for (const Handle& handle : handles) {
     if (!live) {
       OutlinedHandle(canvas, handle.left, handle.top, colours);
@@ -63,10 +63,6 @@ void DrawMarks(Surface& canvas, const SystemColours& colours, const GumpItem& it
 }
 
 }  // namespace
-
-bool IsResizable(int32_t type) {
-  return type == ItemResizePic || type == ItemSizedText;
-}
 
 void DrawSelectionMarks(Surface& canvas, const SystemColours& colours, const GumpPage& page,
                         Coord originX, Coord originY, HitMap* hitMap) {

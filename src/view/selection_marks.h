@@ -18,5 +18,3 @@ inline constexpr uint32_t kMarkColour = 0x0E0000;
 // one is given) as item index OR the edges they move.
 void DrawSelectionMarks(Surface& canvas, const SystemColours& colours, const GumpPage& page,
                         Coord originX, Coord originY, HitMap* hitMap);
-
-bool IsResizable(int32_t type);

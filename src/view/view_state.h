@@ -87,6 +87,10 @@ struct ViewState {
   // Alt is held: moves and resizes do not snap. The window sets it from
   // each mouse event's keys.
   bool altHeld = false;
+  // Texts, text entries and HTML drawn as the client draws them: unifont1.mul
+  // in colour 30 of their hue from hues.mul. Honoured only while the client
+  // data holds both files.
+  bool clientText = false;
   uint32_t backgroundColour = 0;  // COLORREF 0x00BBGGRR
   int16_t mouseX = 0;
   int16_t mouseY = 0;

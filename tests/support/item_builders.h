@@ -47,6 +47,48 @@ class ItemBuilder {
     item_.closesGump = closes;
     return *this;
   }
+  ItemBuilder& Hue(int32_t value) {
+    item_.hue = value;
+    return *this;
+  }
+  ItemBuilder& Ident(int32_t value) {
+    item_.ident = value;
+    return *this;
+  }
+  ItemBuilder& Group(int32_t value) {
+    item_.group = value;
+    return *this;
+  }
+  ItemBuilder& Limit(int32_t value) {
+    item_.limit = value;
+    return *this;
+  }
+  ItemBuilder& Cliloc(int32_t value) {
+    item_.cliloc = value;
+    return *this;
+  }
+  ItemBuilder& Tooltip(int32_t value) {
+    item_.tooltip = value;
+    return *this;
+  }
+  // Localized HTML written with an RGB555 colour.
+  ItemBuilder& Colour(int32_t rgb555) {
+    item_.colour = rgb555;
+    item_.coloured = 1;
+    return *this;
+  }
+  ItemBuilder& Checked(uint8_t checked = 1) {
+    item_.checked = checked;
+    return *this;
+  }
+  ItemBuilder& Background(uint8_t background = 1) {
+    item_.background = background;
+    return *this;
+  }
+  ItemBuilder& Scrollbar(uint8_t scrollbar = 1) {
+    item_.scrollbar = scrollbar;
+    return *this;
+  }
   ItemBuilder& Selected(uint8_t selected = 1) {
     item_.selected = selected;
     return *this;
