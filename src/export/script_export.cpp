@@ -1,6 +1,9 @@
 #include "export/script_export.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/atomic_file.h"
 
@@ -28,11 +31,14 @@ class ScriptWriter {
     out_ += std::to_string(line_++);
     out_ += '=';
     out_ += keyword;
-    ((out_ += ' ', out_ += std::to_string(values)), ...);
+    ((out_ += ' ', Append(values)), ...);
     out_ += "\r\n";
   }
 
  private:
+  void Append(int32_t value) { out_ += std::to_string(value); }
+  void Append(const std::string& word) { out_ += word; }
+
   std::string& out_;
   int line_ = 0;
 };
@@ -53,18 +59,31 @@ std::string FormatGumpScript(const Document& document) {
   for (int pageNumber = 0; pageNumber < kPageCount; ++pageNumber) {
     command.Command("page", pageNumber);
     const GumpPage& page = document.pages[static_cast<std::size_t>(pageNumber)];
+    // Radios of a page are exclusive within a run opened by a group line;
+    // without one at each page's first radio, groups would run across pages.
+    std::optional<int32_t> radioGroup;
     for (const GumpItem& item : page) {
       const auto textNumber = static_cast<int>(texts.size());
+      bool written = true;
       switch (item.type) {
         case ItemGumpPic:
-          command.Command("gumppic", item.x, item.y, Signed(item.imageId));
+          if (item.hue != 0) {
+            command.Command("gumppic", item.x, item.y, Signed(item.imageId),
+                            "hue=" + std::to_string(item.hue));
+          } else {
+            command.Command("gumppic", item.x, item.y, Signed(item.imageId));
+          }
           break;
         case ItemResizePic:
           command.Command("resizepic", item.x, item.y, Signed(item.imageId), item.width,
                           item.height);
           break;
         case ItemTilePic:
-          command.Command("tilepic", item.x, item.y, Signed(item.imageId));
+          if (item.hue != 0) {
+            command.Command("tilepichue", item.x, item.y, Signed(item.imageId), item.hue);
+          } else {
+            command.Command("tilepic", item.x, item.y, Signed(item.imageId));
+          }
           break;
         case ItemText:
           command.Command("text", item.x, item.y, item.param, textNumber);
@@ -82,8 +101,57 @@ std::string FormatGumpScript(const Document& document) {
           command.Command("button", item.x, item.y, Signed(item.imageId), Signed(item.downImageId),
                           0, item.param);
           break;
-        default:
+        case ItemTiledPic:
+          command.Command("gumppictiled", item.x, item.y, item.width, item.height,
+                          Signed(item.imageId));
           break;
+        case ItemAlphaRegion:
+          command.Command("checkertrans", item.x, item.y, item.width, item.height);
+          break;
+        case ItemCheckbox:
+          command.Command("checkbox", item.x, item.y, Signed(item.imageId),
+                          Signed(item.downImageId), item.checked != 0 ? 1 : 0, item.ident);
+          break;
+        case ItemRadio:
+          if (radioGroup != item.group) {
+            command.Command("group", item.group);
+            radioGroup = item.group;
+          }
+          command.Command("radio", item.x, item.y, Signed(item.imageId), Signed(item.downImageId),
+                          item.checked != 0 ? 1 : 0, item.ident);
+          break;
+        case ItemTextEntry:
+          if (item.limit != 0) {
+            command.Command("textentrylimited", item.x, item.y, item.width, item.height, item.param,
+                            item.ident, textNumber, item.limit);
+          } else {
+            command.Command("textentry", item.x, item.y, item.width, item.height, item.param,
+                            item.ident, textNumber);
+          }
+          texts.push_back(&item.text);
+          break;
+        case ItemHtml:
+          command.Command("htmlgump", item.x, item.y, item.width, item.height, textNumber,
+                          item.background != 0 ? 1 : 0, int32_t{item.scrollbar});
+          texts.push_back(&item.text);
+          break;
+        case ItemLocalizedHtml:
+          if (item.coloured != 0) {
+            command.Command("xmfhtmlgumpcolor", item.x, item.y, item.width, item.height,
+                            item.cliloc, item.background != 0 ? 1 : 0, int32_t{item.scrollbar},
+                            item.colour);
+          } else {
+            command.Command("xmfhtmlgump", item.x, item.y, item.width, item.height, item.cliloc,
+                            item.background != 0 ? 1 : 0, int32_t{item.scrollbar});
+          }
+          break;
+        default:
+          written = false;
+          break;
+      }
+      // A tooltip belongs to the command just before it.
+      if (written && item.tooltip != 0) {
+        command.Command("tooltip", item.tooltip);
       }
     }
   }

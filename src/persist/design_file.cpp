@@ -20,26 +20,53 @@ using Json = nlohmann::json;
 // Written in this order, so the file reads top-down as the design does.
 using OrderedJson = nlohmann::ordered_json;
 
-// What a kind of item keeps besides its place and size.
+// What a kind of item keeps besides its place and size. Every kind may also
+// carry a tooltip, written only when it has one.
 struct KindFields {
   ItemType type;
   std::string_view name;
-  bool image;     // imageId
-  bool down;      // downImageId
-  bool text;      // hue and text
-  bool button;    // code, name and closesGump
-  bool pageLink;  // page to open
+  bool image = false;     // imageId
+  bool down = false;      // downImageId
+  bool imageHue = false;  // hue, written only when not 0, so older designs keep their bytes
+  bool textHue = false;   // hue of the text, kept in param
+  bool text = false;      // text
+  bool button = false;    // code, name and closesGump
+  bool pageLink = false;  // page to open
+  bool toggle = false;    // checked and switch id
+  bool group = false;     // radio group
+  bool entry = false;     // entry id and length limit
+  bool cliloc = false;    // cliloc number and its colour
+  bool frame = false;     // background and scroll bar
 };
 
-constexpr std::array<KindFields, 7> kKinds = {{
-    {ItemGumpPic, "gumppic", true, false, false, false, false},
-    {ItemResizePic, "resizepic", true, false, false, false, false},
-    {ItemTilePic, "tilepic", true, false, false, false, false},
-    {ItemText, "text", false, false, true, false, false},
-    {ItemSizedText, "sizedtext", false, false, true, false, false},
-    {ItemPushButton, "pushbutton", true, true, false, true, false},
-    {ItemPageButton, "pagebutton", true, true, false, false, true},
+constexpr std::array<KindFields, 14> kKinds = {{
+    {.type = ItemGumpPic, .name = "gumppic", .image = true, .imageHue = true},
+    {.type = ItemResizePic, .name = "resizepic", .image = true},
+    {.type = ItemTilePic, .name = "tilepic", .image = true, .imageHue = true},
+    {.type = ItemText, .name = "text", .textHue = true, .text = true},
+    {.type = ItemSizedText, .name = "sizedtext", .textHue = true, .text = true},
+    {.type = ItemPushButton, .name = "pushbutton", .image = true, .down = true, .button = true},
+    {.type = ItemPageButton, .name = "pagebutton", .image = true, .down = true, .pageLink = true},
+    {.type = ItemTiledPic, .name = "gumppictiled", .image = true},
+    {.type = ItemAlphaRegion, .name = "checkertrans"},
+    {.type = ItemCheckbox, .name = "checkbox", .image = true, .down = true, .toggle = true},
+    {.type = ItemRadio,
+     .name = "radio",
+     .image = true,
+     .down = true,
+     .toggle = true,
+     .group = true},
+    {.type = ItemTextEntry, .name = "textentry", .textHue = true, .text = true, .entry = true},
+    {.type = ItemHtml, .name = "htmlgump", .text = true, .frame = true},
+    {.type = ItemLocalizedHtml, .name = "xmfhtmlgump", .cliloc = true, .frame = true},
 }};
+
+// Hues as the layout sends them: 16 bits, the partial-hue flag among them.
+constexpr int64_t kHighestHue = 0xFFFF;
+// Colours of localized HTML are 15-bit RGB555.
+constexpr int64_t kHighestColour = 0x7FFF;
+// No scroll bar, a scroll bar, or the flag-style one.
+constexpr int64_t kHighestScrollbar = 2;
 
 const KindFields* KindOf(ItemType type) {
   for (const KindFields& kind : kKinds) {
@@ -110,8 +137,13 @@ void WriteItem(std::string& out, const GumpItem& item, const KindFields& kind) {
   if (kind.down) {
     object.Number("downImageId", item.downImageId);
   }
-  if (kind.text) {
+  if (kind.imageHue && item.hue != 0) {
+    object.Number("hue", item.hue);
+  }
+  if (kind.textHue) {
     object.Number("hue", item.param);
+  }
+  if (kind.text) {
     object.Text("text", item.text);
   }
   if (kind.button) {
@@ -121,6 +153,29 @@ void WriteItem(std::string& out, const GumpItem& item, const KindFields& kind) {
   }
   if (kind.pageLink) {
     object.Number("page", item.param);
+  }
+  if (kind.toggle) {
+    object.Flag("checked", item.checked != 0);
+    object.Number("switchId", item.ident);
+  }
+  if (kind.group) {
+    object.Number("group", item.group);
+  }
+  if (kind.entry) {
+    object.Number("entryId", item.ident);
+    object.Number("limit", item.limit);
+  }
+  if (kind.cliloc) {
+    object.Number("cliloc", item.cliloc);
+    object.Flag("coloured", item.coloured != 0);
+    object.Number("colour", item.colour);
+  }
+  if (kind.frame) {
+    object.Flag("background", item.background != 0);
+    object.Number("scrollbar", item.scrollbar);
+  }
+  if (item.tooltip != 0) {
+    object.Number("tooltip", item.tooltip);
   }
 }
 
@@ -302,6 +357,12 @@ const Json& Array(const Json& object, std::string_view key, const Spot& spot) {
   return value;
 }
 
+// A number a file may leave out, 0 then.
+int64_t OptionalNumber(const Json& object, std::string_view key, int64_t lowest, int64_t highest,
+                       const Spot& spot) {
+  return object.contains(key) ? WholeNumber(object, key, lowest, highest, spot) : 0;
+}
+
 GumpItem ReadItem(const Json& value, Spot spot) {
   if (!value.is_object()) {
     Fail(spot, "not an object");
@@ -326,8 +387,15 @@ GumpItem ReadItem(const Json& value, Spot spot) {
   if (kind->down) {
     item.downImageId = UInt32(value, "downImageId", spot);
   }
+  if (kind->imageHue) {
+    item.hue = static_cast<int32_t>(OptionalNumber(value, "hue", 0, kHighestHue, spot));
+  }
+  if (kind->textHue) {
+    // Text entries are new enough to be held to the hues the layout can send.
+    item.param = kind->entry ? static_cast<int32_t>(WholeNumber(value, "hue", 0, kHighestHue, spot))
+                             : Int32(value, "hue", spot);
+  }
   if (kind->text) {
-    item.param = Int32(value, "hue", spot);
     item.text = Text(value, "text", spot);
   }
   if (kind->button) {
@@ -342,6 +410,28 @@ GumpItem ReadItem(const Json& value, Spot spot) {
   if (kind->pageLink) {
     item.param = Int32(value, "page", spot);
   }
+  if (kind->toggle) {
+    item.checked = Flag(value, "checked", spot) ? 1 : 0;
+    item.ident = static_cast<int32_t>(WholeNumber(value, "switchId", 0, kInt32Highest, spot));
+  }
+  if (kind->group) {
+    item.group = static_cast<int32_t>(WholeNumber(value, "group", 0, kInt32Highest, spot));
+  }
+  if (kind->entry) {
+    item.ident = static_cast<int32_t>(WholeNumber(value, "entryId", 0, kInt32Highest, spot));
+    item.limit = static_cast<int32_t>(WholeNumber(value, "limit", 0, kMaxTextEntryLimit, spot));
+  }
+  if (kind->cliloc) {
+    item.cliloc = static_cast<int32_t>(WholeNumber(value, "cliloc", 0, kInt32Highest, spot));
+    item.coloured = Flag(value, "coloured", spot) ? 1 : 0;
+    item.colour = static_cast<int32_t>(WholeNumber(value, "colour", 0, kHighestColour, spot));
+  }
+  if (kind->frame) {
+    item.background = Flag(value, "background", spot) ? 1 : 0;
+    item.scrollbar =
+        static_cast<uint8_t>(WholeNumber(value, "scrollbar", 0, kHighestScrollbar, spot));
+  }
+  item.tooltip = static_cast<int32_t>(OptionalNumber(value, "tooltip", 0, kInt32Highest, spot));
   return item;
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -162,10 +163,10 @@ class DataTexts {
   std::vector<Entry> texts_;
 };
 
-// The words of a command, split at blanks. A command has at most eight
-// words; a ninth is kept only to tell that there were too many.
+// The words of a command, split at blanks. A command has at most nine
+// words; a tenth is kept only to tell that there were too many.
 struct Words {
-  std::array<std::string_view, 9> word;
+  std::array<std::string_view, 10> word;
   std::size_t count = 0;
 };
 
@@ -201,11 +202,25 @@ constexpr Range kTextNumber{0, std::numeric_limits<uint32_t>::max()};
 constexpr Range kFlag{0, 1};
 constexpr Range kZero{0, 0};
 constexpr Range kPage{0, kPageCount - 1};
+// Hues of images and text entries as the layout sends them: 16 bits, the
+// partial-hue flag of tile images among them.
+constexpr Range kItemHue{0, 0xFFFF};
+// Switch, entry, group, cliloc and tooltip numbers.
+constexpr Range kNumber{0, std::numeric_limits<int32_t>::max()};
+constexpr Range kLimit{0, kMaxTextEntryLimit};
+constexpr Range kScrollbar{0, 2};
+constexpr Range kColour{0, 0x7FFF};
 // The export writes a code as a signed number; one written unsigned, as the
 // button dialog accepts it, means the same code.
 constexpr Range kCode{std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max()};
 
 enum class Outcome { kRead, kSkipped, kPageFull };
+
+// Where an item was placed: its page and index.
+struct ItemPlace {
+  int page;
+  uint32_t index;
+};
 
 // Turns command lines into items on the pages of a fresh document.
 class DesignBuilder {
@@ -216,7 +231,9 @@ class DesignBuilder {
     SetUpDocument(document_);
   }
 
+  // A line of the [Command] section.
   Outcome Command(std::string_view text) {
+    const std::optional<ItemPlace> previous = std::exchange(lastItem_, std::nullopt);
     const Words words = SplitWords(text);
     if (words.count == 0) {
       return Outcome::kSkipped;
@@ -231,17 +248,64 @@ class DesignBuilder {
         return Outcome::kSkipped;
       }
       page_ = static_cast<int>(values_[0]);
+      group_ = 0;
       return Outcome::kRead;
     }
-    if (SameWord(keyword, "gumppic") || SameWord(keyword, "tilepic")) {
-      if (!Read(words, {kCoordinate, kCoordinate, kImageId})) {
+    if (SameWord(keyword, "group")) {
+      if (!Read(words, {kNumber})) {
         return Outcome::kSkipped;
       }
-      const bool gump = SameWord(keyword, "gumppic");
-      GumpItem item = Placed(gump ? ItemGumpPic : ItemTilePic);
+      group_ = Signed(values_[0]);
+      return Outcome::kRead;
+    }
+    if (SameWord(keyword, "tooltip")) {
+      return Tooltip(words, previous);
+    }
+    if (SameWord(keyword, "gumppic")) {
+      return GumpPic(words);
+    }
+    if (SameWord(keyword, "tilepic") || SameWord(keyword, "tilepichue")) {
+      const bool hued = SameWord(keyword, "tilepichue");
+      if (hued ? !Read(words, {kCoordinate, kCoordinate, kImageId, kItemHue})
+               : !Read(words, {kCoordinate, kCoordinate, kImageId})) {
+        return Outcome::kSkipped;
+      }
+      GumpItem item = Placed(ItemTilePic);
       item.imageId = Unsigned(values_[2]);
-      SizeFrom(item, gump ? gumpSize_ : artSize_);
+      item.hue = hued ? Signed(values_[3]) : 0;
+      SizeFrom(item, artSize_);
       return Append(item);
+    }
+    if (SameWord(keyword, "gumppictiled")) {
+      if (!Read(words, {kCoordinate, kCoordinate, kSize, kSize, kImageId})) {
+        return Outcome::kSkipped;
+      }
+      GumpItem item = Placed(ItemTiledPic);
+      item.width = Signed(values_[2]);
+      item.height = Signed(values_[3]);
+      item.imageId = Unsigned(values_[4]);
+      return Append(item);
+    }
+    if (SameWord(keyword, "checkertrans")) {
+      if (!Read(words, {kCoordinate, kCoordinate, kSize, kSize})) {
+        return Outcome::kSkipped;
+      }
+      GumpItem item = Placed(ItemAlphaRegion);
+      item.width = Signed(values_[2]);
+      item.height = Signed(values_[3]);
+      return Append(item);
+    }
+    if (SameWord(keyword, "checkbox") || SameWord(keyword, "radio")) {
+      return Toggle(words, SameWord(keyword, "radio"));
+    }
+    if (SameWord(keyword, "textentry") || SameWord(keyword, "textentrylimited")) {
+      return TextEntry(words, SameWord(keyword, "textentrylimited"));
+    }
+    if (SameWord(keyword, "htmlgump")) {
+      return Html(words);
+    }
+    if (SameWord(keyword, "xmfhtmlgump") || SameWord(keyword, "xmfhtmlgumpcolor")) {
+      return LocalizedHtml(words, SameWord(keyword, "xmfhtmlgumpcolor"));
     }
     if (SameWord(keyword, "resizepic")) {
       if (!Read(words, {kCoordinate, kCoordinate, kImageId, kSize, kSize})) {
@@ -261,6 +325,9 @@ class DesignBuilder {
     }
     return Outcome::kSkipped;
   }
+
+  // A line that is no command: a tooltip after it has nothing to attach to.
+  void OtherLine() { lastItem_.reset(); }
 
   int page() const { return page_; }
 
@@ -307,6 +374,14 @@ class DesignBuilder {
     return item;
   }
 
+  // An item whose width and height follow its place on the line.
+  GumpItem Sized(ItemType type) const {
+    GumpItem item = Placed(type);
+    item.width = Signed(values_[2]);
+    item.height = Signed(values_[3]);
+    return item;
+  }
+
   static void SizeFrom(GumpItem& item, const ImageSizeLookup& lookup) {
     const ImageSize size = (lookup ? lookup(item.imageId) : std::nullopt).value_or(ImageSize{});
     item.width = size.width;
@@ -339,6 +414,112 @@ class DesignBuilder {
     return Append(item);
   }
 
+  // "gumppic x y id", or with a fourth word "hue=H".
+  Outcome GumpPic(const Words& words) {
+    Words place = words;
+    std::optional<int64_t> hue;
+    if (words.count == 5) {
+      const std::string_view last = words.word[4];
+      constexpr std::string_view kHueKey = "hue=";
+      if (last.size() <= kHueKey.size() || !SameWord(last.substr(0, kHueKey.size()), kHueKey)) {
+        return Outcome::kSkipped;
+      }
+      hue = ParseNumber<int64_t>(last.substr(kHueKey.size()));
+      if (!hue || *hue < kItemHue.low || *hue > kItemHue.high) {
+        return Outcome::kSkipped;
+      }
+      place.count = 4;
+    }
+    if (!Read(place, {kCoordinate, kCoordinate, kImageId})) {
+      return Outcome::kSkipped;
+    }
+    GumpItem item = Placed(ItemGumpPic);
+    item.imageId = Unsigned(values_[2]);
+    item.hue = Signed(hue.value_or(0));
+    SizeFrom(item, gumpSize_);
+    return Append(item);
+  }
+
+  // Checkboxes and radios: "x y off on state switch"; a radio takes the
+  // group of the last group line on its page.
+  Outcome Toggle(const Words& words, bool radio) {
+    if (!Read(words, {kCoordinate, kCoordinate, kImageId, kImageId, kFlag, kNumber})) {
+      return Outcome::kSkipped;
+    }
+    GumpItem item = Placed(radio ? ItemRadio : ItemCheckbox);
+    item.imageId = Unsigned(values_[2]);
+    item.downImageId = Unsigned(values_[3]);
+    item.checked = static_cast<uint8_t>(values_[4]);
+    item.ident = Signed(values_[5]);
+    item.group = radio ? group_ : 0;
+    SizeFrom(item, gumpSize_);
+    return Append(item);
+  }
+
+  // "x y w h hue entry text", and the limit last when limited.
+  Outcome TextEntry(const Words& words, bool limited) {
+    if (limited ? !Read(words, {kCoordinate, kCoordinate, kSize, kSize, kItemHue, kNumber,
+                                kTextNumber, kLimit})
+                : !Read(words,
+                        {kCoordinate, kCoordinate, kSize, kSize, kItemHue, kNumber, kTextNumber})) {
+      return Outcome::kSkipped;
+    }
+    const auto* text = texts_.Find(Unsigned(values_[6]));
+    if (text == nullptr) {
+      return Outcome::kSkipped;
+    }
+    GumpItem item = Sized(ItemTextEntry);
+    item.param = Signed(values_[4]);
+    item.ident = Signed(values_[5]);
+    item.text = std::string(text->second);
+    item.limit = limited ? Signed(values_[7]) : 0;
+    return Append(item);
+  }
+
+  // "x y w h text background scrollbar".
+  Outcome Html(const Words& words) {
+    if (!Read(words, {kCoordinate, kCoordinate, kSize, kSize, kTextNumber, kFlag, kScrollbar})) {
+      return Outcome::kSkipped;
+    }
+    const auto* text = texts_.Find(Unsigned(values_[4]));
+    if (text == nullptr) {
+      return Outcome::kSkipped;
+    }
+    GumpItem item = Sized(ItemHtml);
+    item.text = std::string(text->second);
+    item.background = static_cast<uint8_t>(values_[5]);
+    item.scrollbar = static_cast<uint8_t>(values_[6]);
+    return Append(item);
+  }
+
+  // "x y w h cliloc background scrollbar", and the colour last when coloured.
+  Outcome LocalizedHtml(const Words& words, bool coloured) {
+    if (coloured
+            ? !Read(words,
+                    {kCoordinate, kCoordinate, kSize, kSize, kNumber, kFlag, kScrollbar, kColour})
+            : !Read(words, {kCoordinate, kCoordinate, kSize, kSize, kNumber, kFlag, kScrollbar})) {
+      return Outcome::kSkipped;
+    }
+    GumpItem item = Sized(ItemLocalizedHtml);
+    item.cliloc = Signed(values_[4]);
+    item.background = static_cast<uint8_t>(values_[5]);
+    item.scrollbar = static_cast<uint8_t>(values_[6]);
+    item.coloured = coloured ? 1 : 0;
+    item.colour = coloured ? Signed(values_[7]) : 0;
+    return Append(item);
+  }
+
+  // Attaches to the item the line before made; skipped after any other line,
+  // and after a tooltip line, as an item holds one tooltip.
+  Outcome Tooltip(const Words& words, const std::optional<ItemPlace>& previous) {
+    if (!previous || !Read(words, {kNumber})) {
+      return Outcome::kSkipped;
+    }
+    document_.pages[static_cast<std::size_t>(previous->page)][previous->index].tooltip =
+        Signed(values_[0]);
+    return Outcome::kRead;
+  }
+
   Outcome Button(const Words& words) {
     const bool push = words.count == 8;
     if (push ? !Read(words, {kCoordinate, kCoordinate, kImageId, kImageId, kFlag, kZero, kCode})
@@ -363,9 +544,11 @@ class DesignBuilder {
     if (page.size() >= kMaxItemsPerPage) {
       return Outcome::kPageFull;
     }
-    if (AppendItem(page, item) < 0) {
+    const int index = AppendItem(page, item);
+    if (index < 0) {
       throw std::bad_alloc();  // the page had room, so only memory was missing
     }
+    lastItem_ = ItemPlace{page_, static_cast<uint32_t>(index)};
     return Outcome::kRead;
   }
 
@@ -374,8 +557,10 @@ class DesignBuilder {
   const ImageSizeLookup& artSize_;
   const TextSizeLookup& textSize_;
   Document document_;
-  int page_ = 0;  // commands before the first "page" line place on page 0
-  std::array<int64_t, 7> values_{};
+  int page_ = 0;                       // commands before the first "page" line place on page 0
+  int32_t group_ = 0;                  // of the radios that follow on the page
+  std::optional<ItemPlace> lastItem_;  // made by the command line before
+  std::array<int64_t, 8> values_{};
 };
 
 void NoteSkipped(ScriptImport& import, int line, std::string_view text) {
@@ -443,6 +628,7 @@ ScriptImport Parse(std::string_view bytes, const std::string& fileName,
     }
     if (const std::optional<Section> header = SectionHeader(Trim(line))) {
       section = *header;
+      builder.OtherLine();
       if (section == Section::kOther) {
         NoteSkipped(import, walk.number(), line);
       }
@@ -454,6 +640,9 @@ ScriptImport Parse(std::string_view bytes, const std::string& fileName,
         break;  // who wrote the script changes nothing in it
       case Section::kCommand: {
         const std::optional<KeyLine> key = ParseKeyLine(line);
+        if (!key) {
+          builder.OtherLine();
+        }
         const Outcome outcome = key ? builder.Command(key->value) : Outcome::kSkipped;
         if (outcome == Outcome::kPageFull) {
           return Problem(fileName, walk.number(),

@@ -28,12 +28,16 @@ inline constexpr std::size_t kMaxGumpScriptBytes = std::size_t{64} << 20;
 // The size a text item shows its text at (the client's font, hue 0).
 using TextSizeLookup = std::function<ImageSize(const std::string& text)>;
 
-// Every command line comes back as its item (gumppic, resizepic, tilepic,
-// text of both forms, both button forms, pages); image sizes come from the
-// lookups; push-button identifiers are made as for a new button, the code
-// kept. Exporting the result again gives the same bytes as the script read.
-// Texts keep the 8-bit bytes of the file. Without `textSize` a plain text
-// item is 0 x 0 until its dialog measures it.
+// Every command line comes back as its item (gumppic with or without its
+// hue, resizepic, tilepic, tilepichue, text of both forms, both button forms,
+// gumppictiled, checkertrans, checkbox, radio, textentry, textentrylimited,
+// htmlgump, xmfhtmlgump, xmfhtmlgumpcolor) or sets where the next items go
+// (page) and how (group: the group of the radios after it on its page;
+// tooltip: the tooltip of the item the line before made). Image sizes come
+// from the lookups; push-button identifiers are made as for a new button,
+// the code kept. Exporting the result again gives the same bytes as the
+// script read. Texts keep the 8-bit bytes of the file. Without `textSize` a
+// plain text item is 0 x 0 until its dialog measures it.
 ScriptImport ParseGumpScript(std::string_view bytes, const std::string& fileName,
                              const ImageSizeLookup& gumpSize, const ImageSizeLookup& artSize,
                              const TextSizeLookup& textSize = {});

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/item_builders.h"
 #include "support/worked_example.h"
@@ -123,6 +125,172 @@ TEST(ScriptFormat, OtherLinesAndNegativeNumbers) {
             std::string::npos)
       << script;
   EXPECT_NE(script.find("[Data]\r\nline0=a=b;c\r\n"), std::string::npos) << script;
+}
+
+// The command lines from line 2 on (after nodispose and page 0) until page 1.
+std::string NumberedFromLine2(const std::vector<std::string>& commands) {
+  std::string lines = "line1=page 0\r\n";
+  int number = 2;
+  for (const std::string& command : commands) {
+    lines += "line" + std::to_string(number++) + "=" + command + "\r\n";
+  }
+  return lines + "line" + std::to_string(number) + "=page 1\r\n";
+}
+
+std::string DataLines(const std::vector<std::string>& texts) {
+  std::string lines = "[Data]\r\n";
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    lines += "line" + std::to_string(n) + "=" + texts[n] + "\r\n";
+  }
+  return lines;
+}
+
+// Each server element, hue and tooltip as the layout language's own lines.
+TEST(ScriptFormat, ServerElementLines) {
+  struct Case {
+    const char* what;
+    GumpItem item;
+    std::vector<std::string> commands;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"gump image without hue as before",
+       Item(ItemGumpPic).At(1, 2).Image(60970),
+       {"gumppic 1 2 60970"},
+       {}},
+      {"hued gump image",
+       Item(ItemGumpPic).At(1, 2).Image(60970).Hue(1153),
+       {"gumppic 1 2 60970 hue=1153"},
+       {}},
+      {"tile image without hue as before",
+       Item(ItemTilePic).At(-1, 2).Image(16411),
+       {"tilepic -1 2 16411"},
+       {}},
+      {"hued tile image, partial hue kept in the number",
+       Item(ItemTilePic).At(-1, 2).Image(16411).Hue(kPartialHueFlag | 38),
+       {"tilepichue -1 2 16411 32806"},
+       {}},
+      {"tiled image",
+       Item(ItemTiledPic).At(3, 4).Size(300, 20).Image(2624),
+       {"gumppictiled 3 4 300 20 2624"},
+       {}},
+      {"alpha region",
+       Item(ItemAlphaRegion).At(3, 4).Size(300, 20),
+       {"checkertrans 3 4 300 20"},
+       {}},
+      {"checkbox on",
+       Item(ItemCheckbox).At(5, 6).Image(210).Down(211).Checked(7).Ident(12),
+       {"checkbox 5 6 210 211 1 12"},
+       {}},
+      {"checkbox off",
+       Item(ItemCheckbox).At(5, 6).Image(210).Down(211).Ident(0),
+       {"checkbox 5 6 210 211 0 0"},
+       {}},
+      {"radio after its group",
+       Item(ItemRadio).At(5, 6).Image(208).Down(209).Group(3).Ident(4),
+       {"group 3", "radio 5 6 208 209 0 4"},
+       {}},
+      {"text entry",
+       Item(ItemTextEntry).At(7, 8).Size(200, 20).Param(33).Ident(9).Text("name"),
+       {"textentry 7 8 200 20 33 9 0"},
+       {"name"}},
+      {"limited text entry",
+       Item(ItemTextEntry).At(7, 8).Size(200, 20).Param(0).Ident(9).Limit(239).Text(""),
+       {"textentrylimited 7 8 200 20 0 9 0 239"},
+       {""}},
+      {"html",
+       Item(ItemHtml).At(9, 10).Size(250, 100).Text("<b>a</b><br>b").Background().Scrollbar(2),
+       {"htmlgump 9 10 250 100 0 1 2"},
+       {"<b>a</b><br>b"}},
+      {"localized html",
+       Item(ItemLocalizedHtml).At(9, 10).Size(250, 40).Cliloc(1061000).Scrollbar(1),
+       {"xmfhtmlgump 9 10 250 40 1061000 0 1"},
+       {}},
+      {"coloured localized html",
+       Item(ItemLocalizedHtml).At(9, 10).Size(250, 40).Cliloc(1061000).Colour(0x7FFF).Background(),
+       {"xmfhtmlgumpcolor 9 10 250 40 1061000 1 0 32767"},
+       {}},
+      {"uncoloured localized html keeps its colour out",
+       [] {
+         GumpItem item = Item(ItemLocalizedHtml).Size(1, 1).Cliloc(5).Colour(31);
+         item.coloured = 0;
+         return item;
+       }(),
+       {"xmfhtmlgump 0 0 1 1 5 0 0"},
+       {}},
+      {"tooltip after its item",
+       Item(ItemGumpPic).At(1, 2).Image(60970).Hue(2).Tooltip(1061000),
+       {"gumppic 1 2 60970 hue=2", "tooltip 1061000"},
+       {}},
+      {"tooltip after a text entry",
+       Item(ItemTextEntry).Size(1, 1).Param(0).Ident(1).Text("t").Tooltip(5),
+       {"textentry 0 0 1 1 0 1 0", "tooltip 5"},
+       {"t"}},
+      {"tooltip after a radio",
+       Item(ItemRadio).Image(208).Down(209).Tooltip(6),
+       {"group 0", "radio 0 0 208 209 0 0", "tooltip 6"},
+       {}},
+      {"no tooltip for what writes no line", Item(ItemNone).Tooltip(7), {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document document = EmptyDocument();
+    AppendItem(document.pages[0], c.item);
+    const std::string script = FormatGumpScript(document);
+    EXPECT_NE(script.find(NumberedFromLine2(c.commands)), std::string::npos) << script;
+    EXPECT_EQ(script.substr(script.find("[Data]")), DataLines(c.texts));
+  }
+}
+
+// A group line opens each page's radios and each change of group from the
+// radio before; other items between radios of one group leave it open.
+TEST(ScriptFormat, RadioGroupsStartOnEachPageAndAtEachChange) {
+  Document document = EmptyDocument();
+  const GumpItem radio = Item(ItemRadio).Image(208).Down(209);
+  for (const GumpItem& item : {
+           Item(ItemRadio).Image(208).Down(209).Group(1).Ident(1).Build(),
+           Item(ItemCheckbox).Image(210).Down(211).Ident(2).Build(),
+           Item(ItemRadio).Image(208).Down(209).Group(1).Ident(3).Build(),
+           Item(ItemRadio).Image(208).Down(209).Group(2).Ident(4).Build(),
+           Item(ItemRadio).Image(208).Down(209).Group(1).Ident(5).Build(),
+       }) {
+    AppendItem(document.pages[1], item);
+  }
+  AppendItem(document.pages[2], Item(ItemGumpPic).Image(1));
+  AppendItem(document.pages[2], Item(ItemRadio).Image(208).Down(209).Group(1).Ident(6));
+  AppendItem(document.pages[3], radio);
+  const std::string script = CommandAndData(FormatGumpScript(document));
+  EXPECT_NE(script.find("line1=page 0\r\nline2=page 1\r\n"
+                        "line3=group 1\r\nline4=radio 0 0 208 209 0 1\r\n"
+                        "line5=checkbox 0 0 210 211 0 2\r\n"
+                        "line6=radio 0 0 208 209 0 3\r\n"
+                        "line7=group 2\r\nline8=radio 0 0 208 209 0 4\r\n"
+                        "line9=group 1\r\nline10=radio 0 0 208 209 0 5\r\n"
+                        "line11=page 2\r\nline12=gumppic 0 0 1\r\n"
+                        "line13=group 1\r\nline14=radio 0 0 208 209 0 6\r\n"
+                        "line15=page 3\r\nline16=group 0\r\nline17=radio 0 0 208 209 0 0\r\n"
+                        "line18=page 4\r\n"),
+            std::string::npos)
+      << script;
+}
+
+// Text entries and HTML take their text numbers from the one counter the
+// text items use, in the order of the lines.
+TEST(ScriptFormat, EntryAndHtmlTextsShareTheTextNumbers) {
+  Document document = EmptyDocument();
+  AppendItem(document.pages[1], Text(1, 1, 0, "label"));
+  AppendItem(document.pages[1], Item(ItemHtml).Size(9, 9).Text("<i>html</i>"));
+  AppendItem(document.pages[1], Item(ItemLocalizedHtml).Size(9, 9).Cliloc(3));
+  AppendItem(document.pages[2], Item(ItemTextEntry).Size(9, 9).Ident(1).Limit(5).Text("entry"));
+  AppendItem(document.pages[2], Item(ItemSizedText).Size(9, 9).Text("sized"));
+  const std::string script = CommandAndData(FormatGumpScript(document));
+  EXPECT_NE(script.find("line3=text 1 1 0 0\r\nline4=htmlgump 0 0 9 9 1 0 0\r\n"
+                        "line5=xmfhtmlgump 0 0 9 9 3 0 0\r\nline6=page 2\r\n"
+                        "line7=textentrylimited 0 0 9 9 0 1 2 5\r\nline8=text 0 0 9 9 0 3\r\n"),
+            std::string::npos)
+      << script;
+  EXPECT_NE(script.find(DataLines({"label", "<i>html</i>", "entry", "sized"})), std::string::npos)
+      << script;
 }
 
 TEST(ScriptFormat, WritesEveryTextBeyondAThousand) {

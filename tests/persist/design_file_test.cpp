@@ -18,7 +18,11 @@ void PrintTo(const GumpItem& item, std::ostream* out) {
   *out << "{type " << item.type << " at " << item.x << "," << item.y << " size " << item.width
        << "x" << item.height << " image " << item.imageId << "/" << item.downImageId << " param "
        << item.param << " name \"" << item.name << "\" closes " << item.closesGump << " text \""
-       << item.text << "\" selected " << int{item.selected} << "}";
+       << item.text << "\" hue " << item.hue << " ident " << item.ident << " group " << item.group
+       << " limit " << item.limit << " cliloc " << item.cliloc << " colour " << item.colour
+       << " tooltip " << item.tooltip << " checked " << int{item.checked} << " background "
+       << int{item.background} << " scrollbar " << int{item.scrollbar} << " coloured "
+       << int{item.coloured} << " selected " << int{item.selected} << "}";
 }
 
 namespace {
@@ -130,6 +134,49 @@ std::vector<SavedDesign> DesignsToKeep() {
   DesignGuides guides{{kMin, 0, 50, kMax}, {-1, 300}};
   designs.push_back({"every item kind at its extremes", full, guides});
 
+  // The server elements, hues and tooltips, each field at an end of its range.
+  Document server = EmptyDocument();
+  const GumpItem page2[] = {
+      Item(ItemGumpPic).At(1, 2).Size(3, 4).Image(5).Hue(0xFFFF).Tooltip(kMax),
+      Item(ItemTilePic).At(1, 2).Image(16411).Hue(kPartialHueFlag | 1234).Tooltip(1),
+      Item(ItemResizePic).At(0, 0).Size(10, 10).Image(5100).Tooltip(1061000),
+      Item(ItemText).Param(5).Text("tip").Tooltip(7),
+      Item(ItemPushButton).Image(247).Down(248).Param(1).Name("OK").Tooltip(8),
+      Item(ItemPageButton).Image(247).Down(248).Param(2).Tooltip(9),
+      Item(ItemTiledPic).At(kMin, kMax).Size(kMax, 0).Image(kMaxId).Tooltip(3),
+      Item(ItemAlphaRegion).At(-1, -2).Size(300, 200),
+      Item(ItemCheckbox).At(5, 6).Size(19, 20).Image(210).Down(211).Checked().Ident(kMax),
+      Item(ItemCheckbox).Image(0).Down(kMaxId).Ident(0),
+      Item(ItemRadio).At(7, 8).Image(208).Down(209).Group(kMax).Ident(12).Checked(),
+      Item(ItemRadio).Image(208).Down(209).Group(0).Ident(0).Tooltip(1),
+      Item(ItemTextEntry)
+          .At(9, 10)
+          .Size(200, 20)
+          .Param(0xFFFF)
+          .Ident(kMax)
+          .Limit(kMaxTextEntryLimit)
+          .Text(EveryByte()),
+      Item(ItemTextEntry).Size(1, 1).Param(0).Ident(0).Limit(0).Text(""),
+      Item(ItemHtml)
+          .At(11, 12)
+          .Size(250, 120)
+          .Text("<b>Caf\xE9</b><br><basefont color=#FF0000>\"a\"")
+          .Background()
+          .Scrollbar(2),
+      Item(ItemHtml).Size(1, 1).Text("").Background(0).Scrollbar(0),
+      Item(ItemLocalizedHtml).At(13, 14).Size(250, 40).Cliloc(kMax).Colour(0x7FFF).Scrollbar(1),
+      Item(ItemLocalizedHtml).Size(250, 40).Cliloc(0).Background(),
+  };
+  for (const GumpItem& item : page2) {
+    AppendItem(server.pages[2], item);
+  }
+  // Kept while the colour is not used, so unticking it in the dialog loses
+  // nothing.
+  GumpItem uncoloured = Item(ItemLocalizedHtml).Size(5, 5).Cliloc(1000).Colour(0x1F);
+  uncoloured.coloured = 0;
+  AppendItem(server.pages[2], uncoloured);
+  designs.push_back({"every server element, hue and tooltip", server, {}});
+
   Document zeroPage = EmptyDocument();
   zeroPage.currentPageNumber = 0;
   zeroPage.backgroundColour = kMaxId;
@@ -152,6 +199,106 @@ TEST(DesignFile, SavedDesignsLoadBackEqual) {
     const DesignLoad load = LoadDesign(path);
     ASSERT_TRUE(load.design.has_value()) << load.problem.cause;
     ExpectSameDesign(load.design->document, load.design->guides, design.document, design.guides);
+  }
+}
+
+// Designs made of the first kinds, without hues or tooltips, are written
+// byte for byte as before the server elements came.
+TEST(DesignFile, DesignsOfTheFirstKindsKeepTheirBytes) {
+  Document document = EmptyDocument();
+  AppendItem(document.pages[0], Item(ItemGumpPic).At(-1, 2).Size(3, 4).Image(5));
+  AppendItem(document.pages[1], Item(ItemResizePic).At(50, 100).Size(605, 400).Image(5100));
+  AppendItem(document.pages[1], Item(ItemTilePic).At(6, 7).Size(44, 44).Image(16411));
+  AppendItem(document.pages[1], Item(ItemText).At(70, 120).Size(31, 18).Param(33).Text("Hi"));
+  AppendItem(document.pages[1], Item(ItemSizedText).At(1, 2).Size(100, 20).Text("World"));
+  AppendItem(document.pages[9],
+             Item(ItemPushButton).At(80, 200).Image(247).Down(248).Param(1).Name("OK").Closes());
+  AppendItem(document.pages[9], Item(ItemPageButton).At(10, 50).Image(4005).Down(4007).Param(2));
+  const std::string expected =
+      "{\n"
+      "  \"format\": \"morvane-design\",\n"
+      "  \"version\": 1,\n"
+      "  \"currentPage\": 1,\n"
+      "  \"showBackground\": true,\n"
+      "  \"backgroundColour\": 0,\n"
+      "  \"customColours\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],\n"
+      "  \"guides\": {\"vertical\": [], \"horizontal\": [5]},\n"
+      "  \"pages\": [\n"
+      "    {\"page\": 0, \"items\": [\n"
+      "      {\"type\": \"gumppic\", \"x\": -1, \"y\": 2, \"width\": 3, \"height\": 4, "
+      "\"imageId\": 5}\n"
+      "    ]},\n"
+      "    {\"page\": 1, \"items\": [\n"
+      "      {\"type\": \"resizepic\", \"x\": 50, \"y\": 100, \"width\": 605, \"height\": 400, "
+      "\"imageId\": 5100},\n"
+      "      {\"type\": \"tilepic\", \"x\": 6, \"y\": 7, \"width\": 44, \"height\": 44, "
+      "\"imageId\": 16411},\n"
+      "      {\"type\": \"text\", \"x\": 70, \"y\": 120, \"width\": 31, \"height\": 18, "
+      "\"hue\": 33, \"text\": \"Hi\"},\n"
+      "      {\"type\": \"sizedtext\", \"x\": 1, \"y\": 2, \"width\": 100, \"height\": 20, "
+      "\"hue\": 0, \"text\": \"World\"}\n"
+      "    ]},\n"
+      "    {\"page\": 2, \"items\": []},\n"
+      "    {\"page\": 3, \"items\": []},\n"
+      "    {\"page\": 4, \"items\": []},\n"
+      "    {\"page\": 5, \"items\": []},\n"
+      "    {\"page\": 6, \"items\": []},\n"
+      "    {\"page\": 7, \"items\": []},\n"
+      "    {\"page\": 8, \"items\": []},\n"
+      "    {\"page\": 9, \"items\": [\n"
+      "      {\"type\": \"pushbutton\", \"x\": 80, \"y\": 200, \"width\": 0, \"height\": 0, "
+      "\"imageId\": 247, \"downImageId\": 248, \"code\": 1, \"name\": \"OK\", \"closesGump\": "
+      "true},\n"
+      "      {\"type\": \"pagebutton\", \"x\": 10, \"y\": 50, \"width\": 0, \"height\": 0, "
+      "\"imageId\": 4005, \"downImageId\": 4007, \"page\": 2}\n"
+      "    ]}\n"
+      "  ]\n"
+      "}\n";
+  EXPECT_EQ(FormatDesign(document, {{}, {5}}), expected);
+}
+
+// Each server element's line holds the fields its kind uses and no other;
+// hues and tooltips appear only when set.
+TEST(DesignFile, EachKindWritesItsOwnFields) {
+  struct Case {
+    GumpItem item;
+    std::string line;  // after the place and size
+  };
+  const Case cases[] = {
+      {Item(ItemGumpPic).Image(5).Hue(1), R"("type": "gumppic", PLACE, "imageId": 5, "hue": 1)"},
+      {Item(ItemTilePic).Image(5).Hue(0x8005).Tooltip(1),
+       R"("type": "tilepic", PLACE, "imageId": 5, "hue": 32773, "tooltip": 1)"},
+      {Item(ItemText).Text("a").Tooltip(2),
+       R"("type": "text", PLACE, "hue": 0, "text": "a", "tooltip": 2)"},
+      {Item(ItemTiledPic).Image(5).Hue(3), R"("type": "gumppictiled", PLACE, "imageId": 5)"},
+      {Item(ItemAlphaRegion).Image(5).Text("x"), R"("type": "checkertrans", PLACE)"},
+      {Item(ItemCheckbox).Image(210).Down(211).Checked().Ident(4).Group(9),
+       R"("type": "checkbox", PLACE, "imageId": 210, "downImageId": 211, "checked": true,)"
+       R"( "switchId": 4)"},
+      {Item(ItemRadio).Image(208).Down(209).Ident(4).Group(9),
+       R"("type": "radio", PLACE, "imageId": 208, "downImageId": 209, "checked": false,)"
+       R"( "switchId": 4, "group": 9)"},
+      {Item(ItemTextEntry).Param(33).Text("name").Ident(6).Limit(20),
+       R"("type": "textentry", PLACE, "hue": 33, "text": "name", "entryId": 6, "limit": 20)"},
+      {Item(ItemHtml).Text("<b>x</b>").Scrollbar(2).Cliloc(5),
+       R"("type": "htmlgump", PLACE, "text": "<b>x</b>", "background": false, "scrollbar": 2)"},
+      {Item(ItemLocalizedHtml).Cliloc(1061000).Colour(0x7C00).Background().Tooltip(3),
+       R"("type": "xmfhtmlgump", PLACE, "cliloc": 1061000, "coloured": true, "colour": 31744,)"
+       R"( "background": true, "scrollbar": 0, "tooltip": 3)"},
+  };
+  for (const Case& c : cases) {
+    Document document = EmptyDocument();
+    GumpItem item = c.item;
+    item.x = 1;
+    item.y = 2;
+    item.width = 3;
+    item.height = 4;
+    AppendItem(document.pages[1], item);
+    std::string line = c.line;
+    line.replace(line.find("PLACE"), 5, R"("x": 1, "y": 2, "width": 3, "height": 4)");
+    line = "      {" + line + "}\n";
+    const std::string text = FormatDesign(document, {});
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
   }
 }
 
@@ -206,6 +353,22 @@ const std::string kPushButton =
     R"({ "type": "pushbutton", "x": 1, "y": 2, "width": 3, "height": 4, "imageId": 5,)"
     R"( "downImageId": 6, "code": 7, "name": "ok", "closesGump": true })";
 
+const std::string kCheckbox =
+    R"({ "type": "checkbox", "x": 1, "y": 2, "width": 3, "height": 4, "imageId": 210,)"
+    R"( "downImageId": 211, "checked": true, "switchId": 4 })";
+const std::string kRadio =
+    R"({ "type": "radio", "x": 1, "y": 2, "width": 3, "height": 4, "imageId": 208,)"
+    R"( "downImageId": 209, "checked": false, "switchId": 4, "group": 2 })";
+const std::string kTextEntry =
+    R"({ "type": "textentry", "x": 1, "y": 2, "width": 3, "height": 4, "hue": 0, "text": "",)"
+    R"( "entryId": 3, "limit": 0 })";
+const std::string kHtml =
+    R"({ "type": "htmlgump", "x": 1, "y": 2, "width": 3, "height": 4, "text": "<b>a</b>",)"
+    R"( "background": false, "scrollbar": 2 })";
+const std::string kLocalizedHtml =
+    R"({ "type": "xmfhtmlgump", "x": 1, "y": 2, "width": 3, "height": 4, "cliloc": 1061000,)"
+    R"( "coloured": false, "colour": 0, "background": true, "scrollbar": 0 })";
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   if (at == std::string::npos) {
@@ -247,7 +410,9 @@ std::string Guides(std::size_t count) {
 
 TEST(DesignFile, TheBrokenBaseIsAValidDesign) {
   for (const std::string& text :
-       {WithItem(kGumpPic), WithItem(kPushButton), WithItems(kGumpPic, kMaxItemsPerPage)}) {
+       {WithItem(kGumpPic), WithItem(kPushButton), WithItems(kGumpPic, kMaxItemsPerPage),
+        WithItem(kCheckbox), WithItem(kRadio), WithItem(kTextEntry), WithItem(kHtml),
+        WithItem(kLocalizedHtml)}) {
     const DesignLoad load = ParseDesign(text, "base.mgump");
     ASSERT_TRUE(load.design.has_value()) << load.problem.cause;
   }
@@ -353,6 +518,55 @@ TEST(DesignFile, BadFilesGiveTheirFirstProblemAndNoDesign) {
        WithItem("{\n        \"type\": \"gumppic\", \"y\": 2, \"width\": 3, \"height\": 4,\n"
                 "        \"x\": 1.5, \"imageId\": 5 }"),
        "\"x\" is not a whole number", 13},
+      {"gump hue past 16 bits", Base("\"imageId\": 5", "\"imageId\": 5, \"hue\": 65536"),
+       "page 1, item 0: \"hue\" must be 0 to 65535, not 65536", 11},
+      {"negative gump hue", Base("\"imageId\": 5", "\"imageId\": 5, \"hue\": -1"),
+       "\"hue\" must be 0 to 65535, not -1", 11},
+      {"tile hue as a text",
+       Replaced(Base("\"imageId\": 5", "\"imageId\": 5, \"hue\": \"red\""), "gumppic", "tilepic"),
+       "\"hue\" is not a whole number", 11},
+      {"negative tooltip", Base("\"imageId\": 5", "\"imageId\": 5, \"tooltip\": -1"),
+       "\"tooltip\" must be 0 to 2147483647, not -1", 11},
+      {"tooltip past int32",
+       WithItem(Replaced(kPushButton, "true", "true, \"tooltip\": 2147483648")),
+       "\"tooltip\" must be 0 to 2147483647", 11},
+      {"checkbox without checked", WithItem(Replaced(kCheckbox, "\"checked\": true, ", "")),
+       "\"checked\" is missing", 11},
+      {"checked as 1", WithItem(Replaced(kCheckbox, "true", "1")),
+       "\"checked\" is not true or false", 11},
+      {"switch id past int32",
+       WithItem(Replaced(kCheckbox, "\"switchId\": 4", "\"switchId\": 2147483648")),
+       "\"switchId\" must be 0 to 2147483647", 11},
+      {"radio without group", WithItem(Replaced(kRadio, ", \"group\": 2", "")),
+       "\"group\" is missing", 11},
+      {"negative group", WithItem(Replaced(kRadio, "\"group\": 2", "\"group\": -2")),
+       "\"group\" must be 0 to 2147483647, not -2", 11},
+      {"limit past what servers take",
+       WithItem(Replaced(kTextEntry, "\"limit\": 0", "\"limit\": 240")),
+       "\"limit\" must be 0 to 239, not 240", 11},
+      {"entry hue past 16 bits", WithItem(Replaced(kTextEntry, "\"hue\": 0", "\"hue\": 65536")),
+       "\"hue\" must be 0 to 65535", 11},
+      {"negative entry id", WithItem(Replaced(kTextEntry, "\"entryId\": 3", "\"entryId\": -3")),
+       "\"entryId\" must be 0 to 2147483647", 11},
+      {"entry without text", WithItem(Replaced(kTextEntry, ", \"text\": \"\"", "")),
+       "\"text\" is missing", 11},
+      {"scroll bar 3", WithItem(Replaced(kHtml, "\"scrollbar\": 2", "\"scrollbar\": 3")),
+       "\"scrollbar\" must be 0 to 2, not 3", 11},
+      {"background as 1", WithItem(Replaced(kHtml, "false", "1")),
+       "\"background\" is not true or false", 11},
+      {"html without text", WithItem(Replaced(kHtml, "\"text\": \"<b>a</b>\", ", "")),
+       "\"text\" is missing", 11},
+      {"colour past 15 bits",
+       WithItem(Replaced(kLocalizedHtml, "\"colour\": 0", "\"colour\": 32768")),
+       "\"colour\" must be 0 to 32767, not 32768", 11},
+      {"coloured as a text", WithItem(Replaced(kLocalizedHtml, "false", "\"no\"")),
+       "\"coloured\" is not true or false", 11},
+      {"negative cliloc",
+       WithItem(Replaced(kLocalizedHtml, "\"cliloc\": 1061000", "\"cliloc\": -1")),
+       "\"cliloc\" must be 0 to 2147483647", 11},
+      {"localized html without scroll bar",
+       WithItem(Replaced(kLocalizedHtml, ", \"scrollbar\": 0", "")), "\"scrollbar\" is missing",
+       11},
       {"text without hue",
        WithItem(R"({ "type": "sizedtext", "x": 1, "y": 2, "width": 3, "height": 4, "text": "a" })"),
        "\"hue\" is missing", 11},
@@ -378,6 +592,8 @@ TEST(DesignFile, ReadsWhatAHandCanWriteDifferently) {
        Replaced(Replaced(WithItem(kGumpPic), "\n", "\r\n\t"), "  ", "\t")},
       {"pages left out and out of order",
        Base("{ \"page\": 1,", "{ \"page\": 7, \"items\": []}, { \"page\": 1,")},
+      {"hue and tooltip written as 0",
+       Base("\"imageId\": 5", "\"imageId\": 5, \"hue\": 0, \"tooltip\": 0")},
       {"keys in another order", Base(R"("x": 1, "y": 2, "width": 3, "height": 4, "imageId": 5)",
                                      R"("imageId": 5, "height": 4, "width": 3, "y": 2, "x": 1)")},
   };

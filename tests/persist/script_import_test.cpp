@@ -20,7 +20,11 @@ static void PrintTo(const GumpItem& item, std::ostream* out) {
   *out << "{type " << item.type << " at " << item.x << "," << item.y << " size " << item.width
        << "x" << item.height << " image " << item.imageId << "/" << item.downImageId << " param "
        << item.param << " closes " << item.closesGump << " name '" << item.name << "' text '"
-       << item.text << "' selected " << int{item.selected} << "}";
+       << item.text << "' hue " << item.hue << " ident " << item.ident << " group " << item.group
+       << " limit " << item.limit << " cliloc " << item.cliloc << " colour " << item.colour
+       << " tooltip " << item.tooltip << " checked " << int{item.checked} << " background "
+       << int{item.background} << " scrollbar " << int{item.scrollbar} << " coloured "
+       << int{item.coloured} << " selected " << int{item.selected} << "}";
 }
 
 namespace {
@@ -34,8 +38,9 @@ const std::string& kSmallDesign = kWorkedExampleScript;
 // Gumps 69971 and 69972 and art 0x13FDC lie beyond the 65,536 slots of the
 // first clients, as in newer ones.
 const std::map<uint32_t, ImageSize> kGumps = {
-    {247, {30, 20}},   {248, {31, 21}},   {4005, {40, 25}}, {4007, {41, 26}},
-    {60970, {90, 60}}, {69971, {33, 17}}, {69972, {34, 18}}};
+    {247, {30, 20}},   {248, {31, 21}},   {4005, {40, 25}},  {4007, {41, 26}},
+    {60970, {90, 60}}, {69971, {33, 17}}, {69972, {34, 18}}, {208, {19, 20}},
+    {209, {21, 22}},   {210, {23, 24}},   {211, {25, 26}}};
 const std::map<uint32_t, ImageSize> kArt = {{27, {44, 44}}, {16411, {22, 60}}, {0x13FDC, {9, 70}}};
 
 ImageSizeLookup LookupIn(const std::map<uint32_t, ImageSize>& table) {
@@ -175,6 +180,89 @@ TEST(ScriptImport, ExportedDesignComesBackEqualAndExportsToTheSameBytes) {
   EXPECT_EQ(FormatGumpScript(import.design->document), script);
 }
 
+// Designs of the server elements, hues and tooltips, each item as the import
+// makes it, come back equal and export to the same bytes.
+TEST(ScriptImport, ServerElementsComeBackEqual) {
+  struct Case {
+    const char* what;
+    std::vector<Placed> items;
+  };
+  const Case cases[] = {
+      {"every kind on one page",
+       {{1, Item(ItemGumpPic).At(1, 2).Image(60970).Size(90, 60).Hue(1153)},
+        {1, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44).Hue(kPartialHueFlag | 38)},
+        {1, Item(ItemResizePic).At(0, 0).Image(5100).Size(300, 200)},
+        {1, Item(ItemTiledPic).At(5, 6).Size(300, 20).Image(69971)},
+        {1, Item(ItemAlphaRegion).At(7, 8).Size(280, 180)},
+        {1, Item(ItemCheckbox).At(9, 10).Image(210).Down(211).Size(23, 24).Checked().Ident(1)},
+        {1, Item(ItemRadio).At(9, 30).Image(208).Down(209).Size(19, 20).Ident(2).Group(1)},
+        {1, Item(ItemText).At(11, 12).Param(33).Text("Name:").Size(35, 12)},
+        {1, Item(ItemTextEntry).At(13, 14).Size(200, 20).Param(1153).Ident(3).Text("Kestrin")},
+        {1, Item(ItemTextEntry).At(13, 34).Size(200, 20).Ident(4).Limit(239).Text("")},
+        {1, Item(ItemHtml).At(15, 16).Size(250, 100).Text("<center>a</center><br>b").Scrollbar()},
+        {1, Item(ItemLocalizedHtml).At(17, 18).Size(250, 40).Cliloc(1061000).Background()},
+        {1, Item(ItemLocalizedHtml)
+                .At(19, 20)
+                .Size(250, 40)
+                .Cliloc(1061001)
+                .Scrollbar(2)
+                .Colour(0x7C00)},
+        {1, Item(ItemPushButton)
+                .At(21, 22)
+                .Image(247)
+                .Down(248)
+                .Size(30, 20)
+                .Param(1)
+                .Closes()
+                .Name("ID_BUTTON")},
+        {1, Item(ItemPageButton).At(23, 24).Image(4005).Down(4007).Size(40, 25).Param(2)}}},
+      {"a tooltip on every kind",
+       {{0, Item(ItemGumpPic).Image(60970).Size(90, 60).Tooltip(1)},
+        {0, Item(ItemTilePic).Image(27).Size(44, 44).Tooltip(2)},
+        {0, Item(ItemResizePic).Image(5100).Size(10, 10).Tooltip(3)},
+        {0, Item(ItemText).Text("a").Size(7, 12).Tooltip(4)},
+        {0, Item(ItemSizedText).Size(5, 5).Text("b").Tooltip(5)},
+        {0, Item(ItemPushButton).Image(247).Down(248).Size(30, 20).Name("ID_BUTTON").Tooltip(6)},
+        {0, Item(ItemPageButton).Image(247).Down(248).Size(30, 20).Tooltip(7)},
+        {0, Item(ItemTiledPic).Size(5, 5).Image(1).Tooltip(8)},
+        {0, Item(ItemAlphaRegion).Size(5, 5).Tooltip(9)},
+        {0, Item(ItemCheckbox).Image(210).Down(211).Size(23, 24).Tooltip(10)},
+        {0, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Tooltip(11)},
+        {0, Item(ItemTextEntry).Size(5, 5).Text("c").Tooltip(12)},
+        {0, Item(ItemHtml).Size(5, 5).Text("d").Tooltip(13)},
+        {0, Item(ItemLocalizedHtml).Size(5, 5).Cliloc(1).Tooltip(2147483647)}}},
+      {"radio groups changing within pages and across them",
+       {{1, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(3).Ident(1)},
+        {1, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(3).Ident(2).Checked()},
+        {1, Item(ItemGumpPic).Image(60970).Size(90, 60)},
+        {1, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(0).Ident(3)},
+        {1, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(3).Ident(4)},
+        {2, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(0).Ident(5)},
+        {9, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(3).Ident(6).Tooltip(1)},
+        {9, Item(ItemRadio).Image(208).Down(209).Size(19, 20).Group(2147483647).Ident(7)}}},
+      {"texts of every kind share the numbers",
+       {{0, Item(ItemHtml).Size(5, 5).Text("first")},
+        {3, Item(ItemText).Text("second").Size(42, 12)},
+        {3, Item(ItemTextEntry).Size(5, 5).Text(" third ; = ").Ident(1).Limit(1)},
+        {3, Item(ItemSizedText).Size(5, 5).Text("fourth")},
+        {8, Item(ItemTextEntry).Size(5, 5).Text("fifth")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document document;
+    SetUpDocument(document);
+    for (const Placed& placed : c.items) {
+      ASSERT_GE(AppendItem(document.pages[static_cast<std::size_t>(placed.page)], placed.item), 0);
+    }
+    const std::string script = FormatGumpScript(document);
+    const ScriptImport import = Import(script);
+    ASSERT_TRUE(import.design.has_value()) << import.problem.cause;
+    EXPECT_EQ(import.skippedLines, std::vector<std::string>{}) << script;
+    ExpectItems(import.design->document, c.items);
+    EXPECT_EQ(FormatGumpScript(import.design->document), script);
+  }
+}
+
 // Hand-written lines: each case is the [Command] section from its second
 // line of the file on, then a [Data] section, and the items and skipped
 // lines it must give.
@@ -209,12 +297,12 @@ TEST(ScriptImport, HandWrittenLines) {
         {7, Item(ItemGumpPic).At(4, 4).Image(60970).Size(90, 60)}},
        {}},
       {"unknown commands are skipped, the rest still loads",
-       {"line0=nodispose", "line1=noclose", "line2=checkbox 1 2 210 211 0 5",
-        "line3=croppedtext 1 2 3 4 0 0", "line4=gumppic 5 6 60970"},
+       {"line0=nodispose", "line1=noclose", "line2=xmfhtmltok 1 2 3 4 0 0 0 1061000 @a@",
+        "line3=croppedtext 1 2 3 4 0 0", "line4=gumppic 5 6 60970", "line5=endgroup"},
        {"line0=x"},
        {{0, Item(ItemGumpPic).At(5, 6).Image(60970).Size(90, 60)}},
-       {"line 3: line1=noclose", "line 4: line2=checkbox 1 2 210 211 0 5",
-        "line 5: line3=croppedtext 1 2 3 4 0 0"}},
+       {"line 3: line1=noclose", "line 4: line2=xmfhtmltok 1 2 3 4 0 0 0 1061000 @a@",
+        "line 5: line3=croppedtext 1 2 3 4 0 0", "line 7: line5=endgroup"}},
       {"missing or extra numbers",
        {"line0=gumppic 10 20", "line1=resizepic 1 2 5100 3", "line2=text 1 2 3",
         "line3=text 1 2 3 4 5", "line4=button 1 2 247 248 0", "line5=page", "line6=page 1 2",
@@ -313,11 +401,144 @@ TEST(ScriptImport, HandWrittenLines) {
         {1, Item(ItemPushButton).At(4, 4).Image(99).Down(98).Param(2).Name("ID_BUTTON1")}},
        {}},
       {"keys, keywords and sections in any case",
-       {"LINE0=GumpPic 1 2 60970", "Line1=PAGE 5", "line2=TilePic 3 4 27"},
+       {"LINE0=GumpPic 1 2 60970", "Line1=PAGE 5", "line2=TilePic 3 4 27",
+        "line3=GumpPic 1 2 60970 HUE=7", "line4=TilePicHue 3 4 27 8", "line5=Group 2",
+        "line6=Radio 1 1 208 209 1 3", "line7=ToolTip 9", "line8=TextEntryLimited 1 1 5 5 0 4 0 10",
+        "line9=XmfHtmlGumpColor 1 1 5 5 6 1 1 31"},
+       {"line0=t"},
+       {{0, Item(ItemGumpPic).At(1, 2).Image(60970).Size(90, 60)},
+        {5, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44)},
+        {5, Item(ItemGumpPic).At(1, 2).Image(60970).Size(90, 60).Hue(7)},
+        {5, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44).Hue(8)},
+        {5, Item(ItemRadio)
+                .At(1, 1)
+                .Image(208)
+                .Down(209)
+                .Size(19, 20)
+                .Checked()
+                .Ident(3)
+                .Group(2)
+                .Tooltip(9)},
+        {5, Item(ItemTextEntry).At(1, 1).Size(5, 5).Ident(4).Text("t").Limit(10)},
+        {5, Item(ItemLocalizedHtml)
+                .At(1, 1)
+                .Size(5, 5)
+                .Cliloc(6)
+                .Background()
+                .Scrollbar()
+                .Colour(31)}},
+       {}},
+      {"hues of gump and tile images",
+       {"line0=gumppic 1 2 60970 hue=0", "line1=gumppic 1 2 60970 hue=65535",
+        "line2=tilepichue 3 4 27 0", "line3=tilepichue 3 4 27 65535",
+        "line4=gumppic 1 2 60970 hue=65536", "line5=gumppic 1 2 60970 hue=-1",
+        "line6=gumppic 1 2 60970 hue=", "line7=gumppic 1 2 60970 5",
+        "line8=gumppic 1 2 60970 hue=5 class=VirtueGumpItem", "line9=gumppic 1 2 60970 hue=0x10",
+        "line10=gumppic 1 2 60970 hue= 5", "line11=gumppic 1 2 hue=5", "line12=tilepichue 3 4 27",
+        "line13=tilepichue 3 4 27 65536", "line14=tilepic 3 4 27 5"},
        {},
        {{0, Item(ItemGumpPic).At(1, 2).Image(60970).Size(90, 60)},
-        {5, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44)}},
-       {}},
+        {0, Item(ItemGumpPic).At(1, 2).Image(60970).Size(90, 60).Hue(65535)},
+        {0, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44)},
+        {0, Item(ItemTilePic).At(3, 4).Image(27).Size(44, 44).Hue(65535)}},
+       {"line 6: line4=gumppic 1 2 60970 hue=65536", "line 7: line5=gumppic 1 2 60970 hue=-1",
+        "line 8: line6=gumppic 1 2 60970 hue=", "line 9: line7=gumppic 1 2 60970 5",
+        "line 10: line8=gumppic 1 2 60970 hue=5 class=VirtueGumpItem",
+        "line 11: line9=gumppic 1 2 60970 hue=0x10", "line 12: line10=gumppic 1 2 60970 hue= 5",
+        "line 13: line11=gumppic 1 2 hue=5", "line 14: line12=tilepichue 3 4 27",
+        "line 15: line13=tilepichue 3 4 27 65536", "line 16: line14=tilepic 3 4 27 5"}},
+      {"group lines set the group of the radios after them on their page",
+       {"line0=radio 1 1 208 209 0 1", "line1=group 4", "line2=radio 2 2 208 209 0 2",
+        "line3=checkbox 3 3 210 211 1 3", "line4=radio 4 4 208 209 1 4", "line5=group -1",
+        "line6=group 5 6", "line7=radio 5 5 208 209 0 5", "line8=page 2",
+        "line9=radio 6 6 208 209 0 6", "line10=group 2147483647", "line11=radio 7 7 208 209 0 7"},
+       {},
+       {{0, Item(ItemRadio).At(1, 1).Image(208).Down(209).Size(19, 20).Ident(1)},
+        {0, Item(ItemRadio).At(2, 2).Image(208).Down(209).Size(19, 20).Ident(2).Group(4)},
+        {0, Item(ItemCheckbox).At(3, 3).Image(210).Down(211).Size(23, 24).Checked().Ident(3)},
+        {0, Item(ItemRadio).At(4, 4).Image(208).Down(209).Size(19, 20).Checked().Ident(4).Group(4)},
+        {0, Item(ItemRadio).At(5, 5).Image(208).Down(209).Size(19, 20).Ident(5).Group(4)},
+        {2, Item(ItemRadio).At(6, 6).Image(208).Down(209).Size(19, 20).Ident(6)},
+        {2, Item(ItemRadio).At(7, 7).Image(208).Down(209).Size(19, 20).Ident(7).Group(2147483647)}},
+       {"line 7: line5=group -1", "line 8: line6=group 5 6"}},
+      {"a tooltip goes to the item the line before made",
+       {"line0=tooltip 1",
+        "line1=checkertrans 1 2 3 4",
+        "line2=tooltip 1061000",
+        "line3=tooltip 2",
+        "line4=page 3",
+        "line5=tooltip 3",
+        "line6=gumppictiled 1 2 3 4 5",
+        "line7=bogus",
+        "line8=tooltip 4",
+        "line9=gumppictiled 1 2 3 4 6",
+        "stray",
+        "line10=tooltip 5",
+        "line11=group 1",
+        "line12=tooltip 6",
+        "line13=gumppictiled 1 2 3 4 7",
+        "line14=tooltip -1",
+        "line15=tooltip 8",
+        "line16=gumppictiled 1 2 3 4 8",
+        "line17=tooltip 9 @a@",
+        "line18=tooltip",
+        "line19=gumppictiled 1 2 3 4 9",
+        "line20=tooltip 2147483647"},
+       {},
+       {{0, Item(ItemAlphaRegion).At(1, 2).Size(3, 4).Tooltip(1061000)},
+        {3, Item(ItemTiledPic).At(1, 2).Size(3, 4).Image(5)},
+        {3, Item(ItemTiledPic).At(1, 2).Size(3, 4).Image(6)},
+        {3, Item(ItemTiledPic).At(1, 2).Size(3, 4).Image(7)},
+        {3, Item(ItemTiledPic).At(1, 2).Size(3, 4).Image(8)},
+        {3, Item(ItemTiledPic).At(1, 2).Size(3, 4).Image(9).Tooltip(2147483647)}},
+       {"line 2: line0=tooltip 1", "line 5: line3=tooltip 2", "line 7: line5=tooltip 3",
+        "line 9: line7=bogus", "line 10: line8=tooltip 4", "line 12: stray",
+        "line 13: line10=tooltip 5", "line 15: line12=tooltip 6", "line 17: line14=tooltip -1",
+        "line 18: line15=tooltip 8", "line 20: line17=tooltip 9 @a@", "line 21: line18=tooltip"}},
+      {"server elements: the ends of each range and what lies beyond",
+       {"line0=gumppictiled -1 -2 0 2147483647 2147483647",
+        "line1=gumppictiled 0 0 -1 5 5",
+        "line2=checkertrans 0 0 1 -1",
+        "line3=checkertrans 0 0 1",
+        "line4=checkbox 0 0 210 211 1 2147483647",
+        "line5=checkbox 0 0 210 211 2 1",
+        "line6=checkbox 0 0 210 211 0 -1",
+        "line7=radio 0 0 208 209 0",
+        "line8=textentry 0 0 5 5 65535 0 0",
+        "line9=textentry 0 0 5 5 65536 0 0",
+        "line10=textentry 0 0 5 5 0 0 1",
+        "line11=textentrylimited 0 0 5 5 0 1 0 239",
+        "line12=textentrylimited 0 0 5 5 0 1 0 240",
+        "line13=textentrylimited 0 0 5 5 0 1 0",
+        "line14=htmlgump 0 0 5 5 0 1 2",
+        "line15=htmlgump 0 0 5 5 0 2 0",
+        "line16=htmlgump 0 0 5 5 0 0 3",
+        "line17=htmlgump 0 0 5 5 1 0 0",
+        "line18=xmfhtmlgump 0 0 5 5 2147483647 0 0",
+        "line19=xmfhtmlgump 0 0 5 5 -1 0 0",
+        "line20=xmfhtmlgump 0 0 5 5 1 0 0 31",
+        "line21=xmfhtmlgumpcolor 0 0 5 5 1 0 0 32767",
+        "line22=xmfhtmlgumpcolor 0 0 5 5 1 0 0 32768",
+        "line23=xmfhtmlgumpcolor 0 0 5 5 1 0 0"},
+       {"line0=a=b <br>c"},
+       {{0, Item(ItemTiledPic).At(-1, -2).Size(0, 2147483647).Image(2147483647)},
+        {0, Item(ItemCheckbox).Image(210).Down(211).Size(23, 24).Checked().Ident(2147483647)},
+        {0, Item(ItemTextEntry).Size(5, 5).Param(65535).Text("a=b <br>c")},
+        {0, Item(ItemTextEntry).Size(5, 5).Ident(1).Limit(239).Text("a=b <br>c")},
+        {0, Item(ItemHtml).Size(5, 5).Text("a=b <br>c").Background().Scrollbar(2)},
+        {0, Item(ItemLocalizedHtml).Size(5, 5).Cliloc(2147483647)},
+        {0, Item(ItemLocalizedHtml).Size(5, 5).Cliloc(1).Colour(32767)}},
+       {"line 3: line1=gumppictiled 0 0 -1 5 5", "line 4: line2=checkertrans 0 0 1 -1",
+        "line 5: line3=checkertrans 0 0 1", "line 7: line5=checkbox 0 0 210 211 2 1",
+        "line 8: line6=checkbox 0 0 210 211 0 -1", "line 9: line7=radio 0 0 208 209 0",
+        "line 11: line9=textentry 0 0 5 5 65536 0 0", "line 12: line10=textentry 0 0 5 5 0 0 1",
+        "line 14: line12=textentrylimited 0 0 5 5 0 1 0 240",
+        "line 15: line13=textentrylimited 0 0 5 5 0 1 0", "line 17: line15=htmlgump 0 0 5 5 0 2 0",
+        "line 18: line16=htmlgump 0 0 5 5 0 0 3", "line 19: line17=htmlgump 0 0 5 5 1 0 0",
+        "line 21: line19=xmfhtmlgump 0 0 5 5 -1 0 0",
+        "line 22: line20=xmfhtmlgump 0 0 5 5 1 0 0 31",
+        "line 24: line22=xmfhtmlgumpcolor 0 0 5 5 1 0 0 32768",
+        "line 25: line23=xmfhtmlgumpcolor 0 0 5 5 1 0 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
