@@ -1,8 +1,9 @@
 // Input: a first byte choosing the mode, then either the text of a design
 // file (even first byte): whatever the reader accepts must come back
 // unchanged through the writer and the reader again; or (odd first byte)
-// bytes that build a design, items of every kind with any values their
-// fields can hold: the writer's text must read back as that design.
+// bytes that build a design, items of every kind with any values a design
+// file holds for their fields: the writer's text must read back as that
+// design.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,10 +66,14 @@ class ByteReader {
   size_t at_ = 0;
 };
 
-// Only the fields each kind keeps; the others stay 0 as in any design.
+// Only the fields each kind keeps, each within what a design file holds;
+// the others stay 0 as in any design.
 Design BuildDesign(ByteReader& in) {
-  static constexpr ItemType kKinds[] = {ItemGumpPic,   ItemResizePic,  ItemTilePic,   ItemText,
-                                        ItemSizedText, ItemPushButton, ItemPageButton};
+  static constexpr ItemType kKinds[] = {
+      ItemGumpPic,    ItemResizePic,  ItemTilePic,  ItemText,         ItemSizedText,
+      ItemPushButton, ItemPageButton, ItemTiledPic, ItemAlphaRegion,  ItemCheckbox,
+      ItemRadio,      ItemTextEntry,  ItemHtml,     ItemLocalizedHtml};
+  constexpr unsigned kKindCount = sizeof kKinds / sizeof kKinds[0];
   Design design;
   SetUpDocument(design.document);
   Document& document = design.document;
@@ -84,31 +89,63 @@ Design BuildDesign(ByteReader& in) {
   for (size_t count = in.Byte(); count > 0; --count) {
     design.guides.horizontal.push_back(in.Signed());
   }
+  const auto number = [&in] { return static_cast<int32_t>(in.Word() & 0x7FFFFFFF); };
   while (!in.empty()) {
     const uint8_t kindByte = in.Byte();
     GumpItem item;
-    item.type = kKinds[kindByte % 7];
-    GumpPage& page = document.pages[(kindByte / 7u) % kPageCount];
+    item.type = kKinds[kindByte % kKindCount];
+    GumpPage& page = document.pages[(kindByte / kKindCount) % kPageCount];
+    const ItemType type = item.type;
+    const bool texted =
+        type == ItemText || type == ItemSizedText || type == ItemTextEntry || type == ItemHtml;
+    const bool toggle = type == ItemCheckbox || type == ItemRadio;
     item.x = in.Signed();
     item.y = in.Signed();
     item.width = in.Signed();
     item.height = in.Signed();
-    if (item.type != ItemText && item.type != ItemSizedText) {
+    if (type != ItemText && type != ItemSizedText && type != ItemAlphaRegion &&
+        type != ItemTextEntry && type != ItemHtml && type != ItemLocalizedHtml) {
       item.imageId = in.Word();
     }
-    if (item.type == ItemPushButton || item.type == ItemPageButton) {
+    if (type == ItemPushButton || type == ItemPageButton || toggle) {
       item.downImageId = in.Word();
     }
-    if (item.type != ItemGumpPic && item.type != ItemResizePic && item.type != ItemTilePic) {
+    if (type == ItemText || type == ItemSizedText || type == ItemPushButton ||
+        type == ItemPageButton) {
       item.param = in.Signed();
     }
-    if (item.type == ItemText || item.type == ItemSizedText) {
+    if (type == ItemGumpPic || type == ItemTilePic) {
+      item.hue = static_cast<int32_t>(in.Word() & 0xFFFF);
+    }
+    if (texted) {
       item.text = in.Bytes(in.Byte());
     }
-    if (item.type == ItemPushButton) {
+    if (type == ItemPushButton) {
       item.name = in.Bytes(in.Byte() % (kMaxButtonNameLength + 1));
       item.closesGump = in.Byte() & 1;
     }
+    if (toggle) {
+      item.checked = in.Byte() & 1;
+      item.ident = number();
+    }
+    if (type == ItemRadio) {
+      item.group = number();
+    }
+    if (type == ItemTextEntry) {
+      item.param = static_cast<int32_t>(in.Word() & 0xFFFF);
+      item.ident = number();
+      item.limit = in.Byte() % (kMaxTextEntryLimit + 1);
+    }
+    if (type == ItemHtml || type == ItemLocalizedHtml) {
+      item.background = in.Byte() & 1;
+      item.scrollbar = in.Byte() % 3;
+    }
+    if (type == ItemLocalizedHtml) {
+      item.cliloc = number();
+      item.coloured = in.Byte() & 1;
+      item.colour = static_cast<int32_t>(in.Word() & 0x7FFF);
+    }
+    item.tooltip = in.Byte() == 0 ? 0 : number();
     if (page.size() < kMaxItemsPerPage) {
       AppendItem(page, item);
     }

@@ -30,20 +30,45 @@ QString KindName(ItemType type) {
       return QStringLiteral("Button");
     case ItemPageButton:
       return QStringLiteral("Page Button");
+    case ItemTiledPic:
+      return QStringLiteral("Tiled Image");
+    case ItemAlphaRegion:
+      return QStringLiteral("Alpha Region");
+    case ItemCheckbox:
+      return QStringLiteral("Checkbox");
+    case ItemRadio:
+      return QStringLiteral("Radio Button");
+    case ItemTextEntry:
+      return QStringLiteral("Text Entry");
+    case ItemHtml:
+      return QStringLiteral("HTML");
+    case ItemLocalizedHtml:
+      return QStringLiteral("Localized HTML");
     default:
       return QStringLiteral("Item %1").arg(static_cast<int>(type));
   }
 }
 
-bool IsText(ItemType type) {
-  return type == ItemText || type == ItemSizedText;
+// Kinds without an image, whose id cell stays empty.
+bool HasNoImage(ItemType type) {
+  return type == ItemText || type == ItemSizedText || type == ItemAlphaRegion ||
+         type == ItemTextEntry || type == ItemHtml || type == ItemLocalizedHtml;
+}
+
+// A tile image's partial hue is told apart from its hue number.
+QString HueText(ItemType type, int32_t hue) {
+  if (type == ItemTilePic && (hue & kPartialHueFlag) != 0) {
+    return QStringLiteral("hue %1, partial").arg(hue & ~kPartialHueFlag);
+  }
+  return QStringLiteral("hue %1").arg(hue);
 }
 
 }  // namespace
 
 bool ElementListModel::Shows(const Row& row, const GumpItem& item) {
   return row.type == item.type && row.imageId == item.imageId && row.param == item.param &&
-         row.text == item.text && row.name == item.name;
+         row.text == item.text && row.name == item.name && row.hue == item.hue &&
+         row.ident == item.ident && row.group == item.group && row.cliloc == item.cliloc;
 }
 
 // Called after every picture the view shows, so the usual case, nothing to
@@ -63,7 +88,8 @@ bool ElementListModel::Show(const GumpPage* page) {
   rows.reserve(count);
   for (uint32_t i = count; i-- > 0;) {
     const GumpItem& item = (*page)[i];
-    rows.push_back({item.type, item.imageId, item.param, item.text, item.name});
+    rows.push_back({item.type, item.imageId, item.param, item.text, item.name, item.hue, item.ident,
+                    item.group, item.cliloc});
   }
   if (rows.size() == rows_.size()) {
     rows_ = std::move(rows);
@@ -93,7 +119,7 @@ QVariant ElementListModel::data(const QModelIndex& index, int role) const {
     case 0:
       return KindName(row.type);
     case 1:
-      return IsText(row.type) ? QString() : QString::number(row.imageId);
+      return HasNoImage(row.type) ? QString() : QString::number(row.imageId);
     default:
       break;
   }
@@ -105,6 +131,20 @@ QVariant ElementListModel::data(const QModelIndex& index, int role) const {
       return ShownText(row.name);
     case ItemPageButton:
       return QStringLiteral("page %1").arg(row.param);
+    case ItemGumpPic:
+    case ItemTilePic:
+      return row.hue != 0 ? HueText(row.type, row.hue) : QString();
+    case ItemCheckbox:
+      return QStringLiteral("switch %1").arg(row.ident);
+    case ItemRadio:
+      return QStringLiteral("group %1, switch %2")
+          .arg(QString::number(row.group), QString::number(row.ident));
+    case ItemTextEntry:
+      return QStringLiteral("entry %1: %2").arg(QString::number(row.ident), ShownText(row.text));
+    case ItemHtml:
+      return ShownText(row.text);
+    case ItemLocalizedHtml:
+      return QStringLiteral("cliloc %1").arg(row.cliloc);
     default:
       return QString();
   }

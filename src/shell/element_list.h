@@ -13,7 +13,8 @@
 class QTreeView;
 
 // The rows of the element list: the items of a page from the top layer down,
-// each with its kind, its image id and its text, identifier or target page.
+// each with its kind, its image id and what tells it apart: its text,
+// identifier, target page, hue, switch or entry id, group or cliloc number.
 // Rows are dragged to other layers with the mouse; the model only reports
 // where they were dropped and waits to be shown the page again.
 class ElementListModel : public QAbstractTableModel {
@@ -57,6 +58,10 @@ class ElementListModel : public QAbstractTableModel {
     int32_t param = 0;
     std::string text;
     std::string name;
+    int32_t hue = 0;
+    int32_t ident = 0;
+    int32_t group = 0;
+    int32_t cliloc = 0;
   };
   static bool Shows(const Row& row, const GumpItem& item);
   int RowCount() const { return static_cast<int>(rows_.size()); }

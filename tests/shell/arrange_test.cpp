@@ -256,6 +256,57 @@ class ElementListTest : public QObject {
                          }));
   }
 
+  void serverElementRowsTellThemApart() {
+    Designer designer;
+    ElementList& list = ShowList(designer);
+    designer.ReplacePage({
+        Item(ItemGumpPic).At(10, 10).Size(40, 30).Image(60970).Hue(1153),
+        Item(ItemTilePic).At(10, 10).Size(44, 44).Image(16411).Hue(kPartialHueFlag | 38),
+        Item(ItemTilePic).At(10, 10).Size(44, 44).Image(16411).Hue(39),
+        Item(ItemTiledPic).At(0, 0).Size(300, 20).Image(2624),
+        Item(ItemAlphaRegion).At(0, 0).Size(300, 200),
+        Item(ItemCheckbox).At(20, 20).Image(210).Down(211).Ident(4),
+        Item(ItemRadio).At(20, 40).Image(208).Down(209).Group(2).Ident(5),
+        Item(ItemTextEntry).At(40, 60).Size(200, 20).Ident(6).Text("Caf\xE9 %1"),
+        Item(ItemHtml).At(40, 80).Size(200, 60).Text("<b>Hi</b><br>there"),
+        Item(ItemLocalizedHtml).At(40, 150).Size(200, 40).Cliloc(1061000).Colour(0x7FFF),
+    });
+    QCOMPARE(Rows(list), (QStringList{
+                             QStringLiteral("Localized HTML||cliloc 1061000"),
+                             QStringLiteral("HTML||<b>Hi</b><br>there"),
+                             QString::fromUtf8("Text Entry||entry 6: Caf\u00E9 %1"),
+                             QStringLiteral("Radio Button|208|group 2, switch 5"),
+                             QStringLiteral("Checkbox|210|switch 4"),
+                             QStringLiteral("Alpha Region||"),
+                             QStringLiteral("Tiled Image|2624|"),
+                             QStringLiteral("Tile Image|16411|hue 39"),
+                             QStringLiteral("Tile Image|16411|hue 38, partial"),
+                             QStringLiteral("Gump Image|60970|hue 1153"),
+                         }));
+
+    // A change of only what the rows tell apart shows when the page is shown
+    // again.
+    struct Change {
+      uint32_t item;
+      void (*apply)(GumpItem&);
+      int row;
+      QString shown;
+    };
+    const Change changes[] = {
+        {0, [](GumpItem& item) { item.hue = 2; }, 9, QStringLiteral("Gump Image|60970|hue 2")},
+        {6, [](GumpItem& item) { item.group = 3; }, 3,
+         QStringLiteral("Radio Button|208|group 3, switch 5")},
+        {5, [](GumpItem& item) { item.ident = 7; }, 4, QStringLiteral("Checkbox|210|switch 7")},
+        {9, [](GumpItem& item) { item.cliloc = 1061001; }, 0,
+         QStringLiteral("Localized HTML||cliloc 1061001")},
+    };
+    for (const Change& change : changes) {
+      change.apply(designer.page()[change.item]);
+      list.ShowPage(&designer.page());
+      QCOMPARE(Rows(list)[change.row], change.shown);
+    }
+  }
+
   void selectingOnTheCanvasSelectsRows() {
     Designer designer;
     ElementList& list = ShowList(designer);
