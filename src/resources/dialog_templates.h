@@ -16,6 +16,14 @@ enum DialogTemplateId : int {
   DialogResizeImage = 112,
   DialogButton = 116,
   DialogAbout = 119,
+  // The server elements beyond the first set.
+  DialogTiledImage = 150,
+  DialogAlphaRegion = 151,
+  DialogCheckbox = 152,
+  DialogRadio = 153,
+  DialogTextEntry = 154,
+  DialogHtml = 155,
+  DialogLocalizedHtml = 156,
 };
 
 // Labels and group boxes that no code addresses.
@@ -63,6 +71,37 @@ inline constexpr int kIdClosesGump = 1058;
 inline constexpr int kIdPageToOpen = 1060;
 inline constexpr int kIdCredits = 1061;
 inline constexpr int kIdAboutClient = 1062;  // the client read, filled in by the shell
+// The dialogs of the server elements beyond the first set.
+inline constexpr int kIdTiledImage = 1200;
+inline constexpr int kIdTiledImageCopy = 1201;
+inline constexpr int kIdOffImage = 1202;
+inline constexpr int kIdOffImageCopy = 1203;
+inline constexpr int kIdOffSpin = 1204;
+inline constexpr int kIdOffBrowse = 1205;
+inline constexpr int kIdOnImage = 1206;
+inline constexpr int kIdOnImageCopy = 1207;
+inline constexpr int kIdOnSpin = 1208;
+inline constexpr int kIdOnBrowse = 1209;
+inline constexpr int kIdInitiallyChecked = 1210;
+inline constexpr int kIdSwitchId = 1211;
+inline constexpr int kIdSwitchIdSpin = 1212;
+inline constexpr int kIdGroup = 1213;
+inline constexpr int kIdGroupSpin = 1214;
+inline constexpr int kIdEntryId = 1215;
+inline constexpr int kIdEntryIdSpin = 1216;
+inline constexpr int kIdEntryText = 1217;
+inline constexpr int kIdLimitLength = 1218;
+inline constexpr int kIdLimit = 1219;
+inline constexpr int kIdLimitSpin = 1220;
+inline constexpr int kIdHtmlText = 1221;
+inline constexpr int kIdHtmlBackground = 1222;
+inline constexpr int kIdScrollbar = 1223;
+inline constexpr int kIdCliloc = 1224;
+inline constexpr int kIdColoured = 1225;
+inline constexpr int kIdColour = 1226;
+inline constexpr int kIdColourSpin = 1227;
+inline constexpr int kIdColourSwatch = 1228;
+inline constexpr int kIdChooseColour = 1229;
 
 enum class ControlKind : uint8_t {
   Label,          // static text, left-aligned
