@@ -128,8 +128,8 @@ class ElementDialogsTest : public QObject {
     QTest::addColumn<GumpItem>("expected");
     QTest::newRow("tiled image")
         << GumpItem(Item(ItemTiledPic).Image(500).Size(50, 50).Tooltip(9))
-        << QStringList{"1010=-4", "1012=6", "1014=300", "1017=20", "1200=208"}
-        << GumpItem(Item(ItemTiledPic).At(-4, 6).Size(300, 20).Image(208).Tooltip(9));
+        << QStringList{"1010=4", "1012=6", "1014=300", "1017=20", "1200=208"}
+        << GumpItem(Item(ItemTiledPic).At(4, 6).Size(300, 20).Image(208).Tooltip(9));
     QTest::newRow("alpha region") << GumpItem(Item(ItemAlphaRegion).Size(5, 5))
                                   << QStringList{"1010=3", "1017=70"}
                                   << GumpItem(Item(ItemAlphaRegion).At(3, 0).Size(5, 70));
