@@ -4,8 +4,10 @@ ElementDialog::ElementDialog(QWidget* owner, DialogContext& context, const Dialo
     : QDialog(owner),
       context_(context),
       controls_(BuildDialog(*this, layout)),
-      coordinates_(controls_) {
+      coordinates_(controls_),
+      tooltip_(controls_) {
   const GumpItem& item = context_.document.editItem;
+  tooltip_.Open(item.tooltip);
   coordinates_.SetSize(item.width, item.height);
   coordinates_.SetPosition(item.x, item.y);
 }

@@ -9,9 +9,11 @@
 #include "dialogs/dialog_support.h"
 #include "dialogs/rules/dialog_message.h"
 #include "dialogs/rules/element_rules.h"
+#include "dialogs/tooltip_field.h"
 
 // What the dialogs of the server elements share: the built template, the
-// coordinate group opened on the item's position and size, and an OK that
+// coordinate group opened on the item's position and size, the tooltip
+// field opened on its tooltip, and an OK that
 // asks the dialog's rule and either takes the item or says why not.
 class ElementDialog : public QDialog {
  public:
@@ -23,9 +25,11 @@ class ElementDialog : public QDialog {
   void accept() override;
 
   AreaValues Area() const;
+  std::string Tooltip() const { return tooltip_.Text(); }
   GumpItem& EditItem() { return context_.document.editItem; }
 
   DialogContext& context_;
   DialogControls controls_;
   CoordinateGroup coordinates_;
+  TooltipField tooltip_;
 };

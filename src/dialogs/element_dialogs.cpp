@@ -32,7 +32,7 @@ class TiledImageDialog : public ElementDialog {
 
  protected:
   std::optional<DialogMessage> Accept(GumpItem& item) override {
-    return AcceptTiledImageDialog(context_.data, {Area(), id_->Text()}, item);
+    return AcceptTiledImageDialog(context_.data, {Area(), id_->Text(), Tooltip()}, item);
   }
 
  private:
@@ -45,7 +45,7 @@ class AlphaRegionDialog : public ElementDialog {
 
  protected:
   std::optional<DialogMessage> Accept(GumpItem& item) override {
-    return AcceptAlphaRegionDialog(Area(), item);
+    return AcceptAlphaRegionDialog({Area(), Tooltip()}, item);
   }
 };
 
@@ -88,6 +88,7 @@ class SwitchDialog : public ElementDialog {
     values.switchId = FieldText(switchId_);
     values.group = group_ != nullptr ? FieldText(*group_) : std::string();
     values.checked = checked_.isChecked();
+    values.tooltip = Tooltip();
     return AcceptSwitchDialog(context_.data, values, item);
   }
 
@@ -148,6 +149,7 @@ class TextEntryDialog : public ElementDialog {
     values.entryId = FieldText(entryId_);
     values.limited = limited_.isChecked();
     values.limit = FieldText(limit_);
+    values.tooltip = Tooltip();
     return AcceptTextEntryDialog(values, item);
   }
 

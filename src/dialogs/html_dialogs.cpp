@@ -42,6 +42,7 @@ class HtmlDialog : public ElementDialog {
     values.text = StoredText(text_.toPlainText());
     values.background = background_.isChecked();
     values.scrollbarLine = scrollbar_.currentIndex();
+    values.tooltip = Tooltip();
     return AcceptHtmlDialog(values, item);
   }
 
@@ -91,6 +92,7 @@ class LocalizedHtmlDialog : public ElementDialog {
     values.scrollbarLine = scrollbar_.currentIndex();
     values.coloured = coloured_.isChecked();
     values.colour = FieldText(colour_);
+    values.tooltip = Tooltip();
     return AcceptLocalizedHtmlDialog(values, item);
   }
 

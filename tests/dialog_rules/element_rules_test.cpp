@@ -76,7 +76,7 @@ TEST(ElementArea, RefusesASizeBelowOneByOneAndReadsTheRestAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area.width + "x" + c.area.height);
     GumpItem item = kept;
-    const std::optional<DialogMessage> refusal = AcceptAlphaRegionDialog(c.area, item);
+    const std::optional<DialogMessage> refusal = AcceptAlphaRegionDialog({c.area, "1020000"}, item);
     if (c.taken) {
       EXPECT_EQ(refusal, std::nullopt);
       EXPECT_EQ(item, *c.taken);
@@ -104,7 +104,8 @@ TEST(TiledImageOk, NeedsAnExistingImageBeforeTheSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + c.width);
     GumpItem item = kept;
-    EXPECT_EQ(AcceptTiledImageDialog(*data, {{"5", "6", c.width, "40"}, c.id}, item), c.refusal);
+    EXPECT_EQ(AcceptTiledImageDialog(*data, {{"5", "6", c.width, "40"}, c.id, ""}, item),
+              c.refusal);
     // The size is the area's own, not the image's.
     EXPECT_EQ(item,
               c.refusal ? kept : Item(ItemTiledPic).Image(500).At(5, 6).Size(300, 40).Build());
@@ -124,24 +125,26 @@ TEST(SwitchOk, ChecksImagesThenIdsAndTakesTheOffImagesSize) {
   };
   const Case cases[] = {
       {ItemCheckbox,
-       {"1", "2", "1", "211", "5", "", true},
+       {"1", "2", "1", "211", "5", "", true, ""},
        Refusal(kOffMissing, kCheckboxDialogTitle)},
       {ItemCheckbox,
-       {"1", "2", "210", "1", "5", "", true},
+       {"1", "2", "210", "1", "5", "", true, ""},
        Refusal(kOnMissing, kCheckboxDialogTitle)},
       {ItemCheckbox,
-       {"1", "2", "210", "211", "", "", true},
+       {"1", "2", "210", "211", "", "", true, ""},
        Refusal(kSwitchRefused, kCheckboxDialogTitle)},
       {ItemCheckbox,
-       {"1", "2", "210", "211", "2147483648", "", true},
+       {"1", "2", "210", "211", "2147483648", "", true, ""},
        Refusal(kSwitchRefused, kCheckboxDialogTitle)},
       // A check box has no group to read.
-      {ItemCheckbox, {"1", "2", "210", "211", "5", "", true}, std::nullopt},
-      {ItemRadio, {"1", "2", "1", "209", "5", "3", false}, Refusal(kOffMissing, kRadioDialogTitle)},
+      {ItemCheckbox, {"1", "2", "210", "211", "5", "", true, ""}, std::nullopt},
       {ItemRadio,
-       {"1", "2", "208", "209", "5", "", false},
+       {"1", "2", "1", "209", "5", "3", false, ""},
+       Refusal(kOffMissing, kRadioDialogTitle)},
+      {ItemRadio,
+       {"1", "2", "208", "209", "5", "", false, ""},
        Refusal(kGroupRefused, kRadioDialogTitle)},
-      {ItemRadio, {"1", "2", "208", "209", "2147483647", "3", false}, std::nullopt},
+      {ItemRadio, {"1", "2", "208", "209", "2147483647", "3", false, ""}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.offImageId + " " + c.values.onImageId + " " + c.values.switchId + " " +
@@ -154,7 +157,9 @@ TEST(SwitchOk, ChecksImagesThenIdsAndTakesTheOffImagesSize) {
                               .Checked(c.values.checked ? 0 : 1)
                               .Tooltip(3000);
     GumpItem item = kept;
-    EXPECT_EQ(AcceptSwitchDialog(*data, c.values, item), c.refusal);
+    SwitchValues values = c.values;
+    values.tooltip = "3000";
+    EXPECT_EQ(AcceptSwitchDialog(*data, values, item), c.refusal);
     if (c.refusal) {
       EXPECT_EQ(item, kept);
       continue;
@@ -210,7 +215,7 @@ TEST(TextEntryOk, RefusesBadSizesIdsAndLimits) {
     SCOPED_TRACE(std::string(c.width) + " " + c.entryId + " " + c.limit + " " + c.text);
     GumpItem item = kept;
     TextEntryValues values{
-        {"4", "5", c.width, "20"}, c.text, "33", 0, c.entryId, c.limited, c.limit};
+        {"4", "5", c.width, "20"}, c.text, "33", 0, c.entryId, c.limited, c.limit, ""};
     EXPECT_EQ(AcceptTextEntryDialog(values, item), c.refusal);
     EXPECT_EQ(item, c.refusal ? kept
                               : Item(ItemTextEntry)
@@ -221,5 +226,53 @@ TEST(TextEntryOk, RefusesBadSizesIdsAndLimits) {
                                     .Ident(3)
                                     .Limit(c.limitTaken)
                                     .Build());
+  }
+}
+
+// Every dialog of the set reads the tooltip, after its own fields.
+TEST(ElementTooltip, IsTakenAndCheckedAfterEveryOtherField) {
+  const auto data = FixtureData();
+  const char* kTooltipRefused = "Tooltip must be a cliloc number up to 2147483647 (0 for none) !";
+  using Accept = std::optional<DialogMessage> (*)(const ClientData&, const AreaValues&,
+                                                  const std::string&, GumpItem&);
+  struct Case {
+    ItemType type;
+    const char* title;
+    Accept accept;
+  };
+  const Case cases[] = {
+      {ItemTiledPic, kTiledImageDialogTitle,
+       [](const ClientData& d, const AreaValues& a, const std::string& t, GumpItem& i) {
+         return AcceptTiledImageDialog(d, {a, "500", t}, i);
+       }},
+      {ItemAlphaRegion, kAlphaRegionDialogTitle,
+       [](const ClientData&, const AreaValues& a, const std::string& t, GumpItem& i) {
+         return AcceptAlphaRegionDialog({a, t}, i);
+       }},
+      {ItemRadio, kRadioDialogTitle,
+       [](const ClientData& d, const AreaValues& a, const std::string& t, GumpItem& i) {
+         // A radio button has no size to refuse: an empty switch id stands in for it.
+         return AcceptSwitchDialog(
+             d, {a.x, a.y, "208", "209", a.width == "0" ? "" : "1", "0", false, t}, i);
+       }},
+      {ItemTextEntry, kTextEntryDialogTitle,
+       [](const ClientData&, const AreaValues& a, const std::string& t, GumpItem& i) {
+         return AcceptTextEntryDialog({a, "", "0", 0, "1", false, "", t}, i);
+       }},
+  };
+  const AreaValues good{"1", "2", "30", "40"};
+  const AreaValues bad{"1", "2", "0", "40"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    GumpItem item = Item(c.type).Tooltip(5);
+    const std::optional<DialogMessage> first = c.accept(*data, bad, "2147483648", item);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NE(first->text, kTooltipRefused);
+    EXPECT_EQ(c.accept(*data, good, "2147483648", item), Refusal(kTooltipRefused, c.title));
+    EXPECT_EQ(item.tooltip, 5);
+    EXPECT_EQ(c.accept(*data, good, "1011036", item), std::nullopt);
+    EXPECT_EQ(item.tooltip, 1011036);
+    EXPECT_EQ(c.accept(*data, good, "", item), std::nullopt);
+    EXPECT_EQ(item.tooltip, 0);
   }
 }

@@ -39,14 +39,16 @@ TEST(HtmlOk, RefusesAnEmptyTextThenASizeAndKeepsTheOtherFields) {
     std::optional<DialogMessage> refusal;
   };
   const Case cases[] = {
-      {{{"1", "2", "0", "0"}, "", true, 1}, Refusal("Text field is empty !", kHtmlDialogTitle)},
-      {{{"1", "2", "0", "10"}, "a", true, 1},
+      {{{"1", "2", "0", "0"}, "", true, 1, ""}, Refusal("Text field is empty !", kHtmlDialogTitle)},
+      {{{"1", "2", "0", "10"}, "a", true, 1, ""},
        Refusal("Width and height must be at least 1 !", kHtmlDialogTitle)},
-      {{{"1", "2", "90", "10"}, "a\nb", true, 2}, std::nullopt},
+      {{{"1", "2", "90", "10"}, "a\nb", true, 2, ""}, std::nullopt},
   };
   for (const Case& c : cases) {
     GumpItem item = kept;
-    EXPECT_EQ(AcceptHtmlDialog(c.values, item), c.refusal);
+    HtmlValues values = c.values;
+    values.tooltip = "77";
+    EXPECT_EQ(AcceptHtmlDialog(values, item), c.refusal);
     EXPECT_EQ(item, c.refusal ? kept
                               : Item(ItemHtml)
                                     .At(1, 2)
@@ -63,7 +65,7 @@ TEST(HtmlOk, RefusesAnEmptyTextThenASizeAndKeepsTheOtherFields) {
 TEST(HtmlOk, AScrollbarLineOutOfTheListIsTheNearestLine) {
   for (const auto& [line, scrollbar] : {std::pair{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 2}}) {
     GumpItem item = Item(ItemHtml);
-    ASSERT_EQ(AcceptHtmlDialog({{"0", "0", "5", "5"}, "x", false, line}, item), std::nullopt);
+    ASSERT_EQ(AcceptHtmlDialog({{"0", "0", "5", "5"}, "x", false, line, ""}, item), std::nullopt);
     EXPECT_EQ(item.scrollbar, scrollbar) << line;
   }
 }
@@ -109,7 +111,7 @@ TEST(LocalizedHtmlOk, ChecksTheClilocThenTheColourThenTheSize) {
     SCOPED_TRACE(std::string(c.cliloc) + " " + c.colour + " " + c.width);
     GumpItem item = kept;
     const LocalizedHtmlValues values{
-        {"7", "8", c.width, "20"}, c.cliloc, true, 1, c.coloured, c.colour};
+        {"7", "8", c.width, "20"}, c.cliloc, true, 1, c.coloured, c.colour, "9"};
     EXPECT_EQ(AcceptLocalizedHtmlDialog(values, item), c.refusal);
     if (c.refusal) {
       EXPECT_EQ(item, kept);
@@ -128,4 +130,22 @@ TEST(LocalizedHtmlOk, ChecksTheClilocThenTheColourThenTheSize) {
     }
     EXPECT_EQ(item, expected);
   }
+}
+
+TEST(HtmlTooltip, IsCheckedAfterEveryOtherField) {
+  const char* kTooltipRefused = "Tooltip must be a cliloc number up to 2147483647 (0 for none) !";
+  GumpItem item = Item(ItemHtml).Tooltip(5);
+  EXPECT_EQ(AcceptHtmlDialog({{"0", "0", "0", "5"}, "x", false, 0, "x"}, item),
+            Refusal("Width and height must be at least 1 !", kHtmlDialogTitle));
+  EXPECT_EQ(AcceptHtmlDialog({{"0", "0", "5", "5"}, "x", false, 0, "2147483648"}, item),
+            Refusal(kTooltipRefused, kHtmlDialogTitle));
+  EXPECT_EQ(item.tooltip, 5);
+  GumpItem localized = Item(ItemLocalizedHtml).Tooltip(5);
+  EXPECT_EQ(
+      AcceptLocalizedHtmlDialog({{"0", "0", "5", "5"}, "1", false, 0, false, "", "x"}, localized),
+      Refusal(kTooltipRefused, kLocalizedHtmlDialogTitle));
+  EXPECT_EQ(AcceptLocalizedHtmlDialog({{"0", "0", "5", "5"}, "1", false, 0, false, "", "1011036"},
+                                      localized),
+            std::nullopt);
+  EXPECT_EQ(localized.tooltip, 1011036);
 }

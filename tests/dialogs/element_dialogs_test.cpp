@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(GumpItem)
 
 namespace {
 
-// What a test does in a dialog: "1014=0" retypes a field, "click 1218"
+// What a test does in a dialog: "1014=0" retypes a field, "click 1318"
 // clicks a button or check box, "text=..." replaces the HTML text.
 void Play(QDialog& dialog, const QStringList& actions) {
   for (const QString& action : actions) {
@@ -64,35 +64,38 @@ class ElementDialogsTest : public QObject {
     const GumpItem entry = Item(ItemTextEntry).Size(100, 20).Ident(1);
     const GumpItem html = Item(ItemHtml).Text("x").Size(100, 20);
     const GumpItem localized = Item(ItemLocalizedHtml).Cliloc(1062248).Size(100, 20);
-    QTest::newRow("tiled image id") << tiled << QStringList{"1200=501"} << "Tiled Image Properties"
+    QTest::newRow("tiled image id") << tiled << QStringList{"1300=501"} << "Tiled Image Properties"
                                     << "Gump image doesn't exist !";
     QTest::newRow("tiled image size")
         << tiled << QStringList{"1014=0"} << "Tiled Image Properties" << size;
     QTest::newRow("alpha region size") << GumpItem(Item(ItemAlphaRegion).Size(5, 5))
                                        << QStringList{"1017="} << "Alpha Region Properties" << size;
-    QTest::newRow("check box off") << checkbox << QStringList{"1202=7"} << "Check Box Properties"
+    QTest::newRow("check box off") << checkbox << QStringList{"1302=7"} << "Check Box Properties"
                                    << "Gump image (off) doesn't exist !";
-    QTest::newRow("check box on") << checkbox << QStringList{"1206=7"} << "Check Box Properties"
+    QTest::newRow("check box on") << checkbox << QStringList{"1306=7"} << "Check Box Properties"
                                   << "Gump image (on) doesn't exist !";
     QTest::newRow("check box switch id")
-        << checkbox << QStringList{"1211=2147483648"} << "Check Box Properties"
+        << checkbox << QStringList{"1311=2147483648"} << "Check Box Properties"
         << "Switch ID must be a number from 0 to 2147483647 !";
-    QTest::newRow("radio group") << radio << QStringList{"1213="} << "Radio Button Properties"
+    QTest::newRow("radio group") << radio << QStringList{"1313="} << "Radio Button Properties"
                                  << "Group must be a number from 0 to 2147483647 !";
-    QTest::newRow("entry id") << entry << QStringList{"1215="} << "Text Entry Properties"
+    QTest::newRow("entry id") << entry << QStringList{"1315="} << "Text Entry Properties"
                               << "Entry ID must be a number from 0 to 2147483647 !";
-    QTest::newRow("entry limit") << entry << QStringList{"click 1218", "1219=240"}
+    QTest::newRow("entry limit") << entry << QStringList{"click 1318", "1319=240"}
                                  << "Text Entry Properties"
                                  << "Length limit must be from 1 to 239 !";
     QTest::newRow("entry text over the limit")
-        << entry << QStringList{"1217=Hello", "click 1218", "1219=4"} << "Text Entry Properties"
+        << entry << QStringList{"1317=Hello", "click 1318", "1319=4"} << "Text Entry Properties"
         << "Text is longer than the length limit !";
     QTest::newRow("html text") << html << QStringList{"text="} << "HTML Properties"
                                << "Text field is empty !";
     QTest::newRow("html size") << html << QStringList{"1014=0"} << "HTML Properties" << size;
-    QTest::newRow("cliloc") << localized << QStringList{"1224=0"} << "Localized HTML Properties"
+    QTest::newRow("cliloc") << localized << QStringList{"1324=0"} << "Localized HTML Properties"
                             << "Cliloc number must be from 1 to 2147483647 !";
-    QTest::newRow("colour") << localized << QStringList{"click 1225", "1226=32768"}
+    QTest::newRow("tooltip") << GumpItem(Item(ItemAlphaRegion).Size(5, 5))
+                             << QStringList{"1200=2147483648"} << "Alpha Region Properties"
+                             << "Tooltip must be a cliloc number up to 2147483647 (0 for none) !";
+    QTest::newRow("colour") << localized << QStringList{"click 1325", "1326=32768"}
                             << "Localized HTML Properties"
                             << "Color must be a number from 0 to 32767 (15-bit RGB) !";
   }
@@ -128,32 +131,33 @@ class ElementDialogsTest : public QObject {
     QTest::addColumn<GumpItem>("expected");
     QTest::newRow("tiled image")
         << GumpItem(Item(ItemTiledPic).Image(500).Size(50, 50).Tooltip(9))
-        << QStringList{"1010=4", "1012=6", "1014=300", "1017=20", "1200=208"}
+        << QStringList{"1010=4", "1012=6", "1014=300", "1017=20", "1300=208"}
         << GumpItem(Item(ItemTiledPic).At(4, 6).Size(300, 20).Image(208).Tooltip(9));
-    QTest::newRow("alpha region") << GumpItem(Item(ItemAlphaRegion).Size(5, 5))
-                                  << QStringList{"1010=3", "1017=70"}
-                                  << GumpItem(Item(ItemAlphaRegion).At(3, 0).Size(5, 70));
+    QTest::newRow("alpha region")
+        << GumpItem(Item(ItemAlphaRegion).Size(5, 5).Tooltip(3))
+        << QStringList{"1010=3", "1017=70", "1200=1011036"}
+        << GumpItem(Item(ItemAlphaRegion).At(3, 0).Size(5, 70).Tooltip(1011036));
     QTest::newRow("check box")
         << GumpItem(Item(ItemCheckbox).Image(210).Down(211).Ident(1).Size(19, 20))
-        << QStringList{"1202=500", "1211=44", "click 1210"}
+        << QStringList{"1302=500", "1311=44", "click 1310"}
         << GumpItem(Item(ItemCheckbox).Image(500).Down(211).Ident(44).Checked().Size(30, 10));
     QTest::newRow("radio button")
         << GumpItem(Item(ItemRadio).Image(208).Down(209).Ident(1).Checked().Size(19, 20))
-        << QStringList{"1206=500", "1213=3", "click 1210"}
+        << QStringList{"1306=500", "1313=3", "click 1310"}
         << GumpItem(Item(ItemRadio).Image(208).Down(500).Ident(1).Group(3).Size(19, 20));
     QTest::newRow("text entry")
         << GumpItem(Item(ItemTextEntry).Size(100, 20).Ident(1).Param(1152))
-        << QStringList{"1217=Name", "1215=12", "click 1218", "1219=16"}
+        << QStringList{"1317=Name", "1315=12", "click 1318", "1319=16"}
         << GumpItem(Item(ItemTextEntry).Size(100, 20).Ident(12).Text("Name").Limit(16).Param(1152));
     QTest::newRow("text entry loses its limit")
-        << GumpItem(Item(ItemTextEntry).Size(100, 20).Limit(30)) << QStringList{"click 1218"}
+        << GumpItem(Item(ItemTextEntry).Size(100, 20).Limit(30)) << QStringList{"click 1318"}
         << GumpItem(Item(ItemTextEntry).Size(100, 20));
     QTest::newRow("html") << GumpItem(Item(ItemHtml).Text("a<br>b").Size(100, 20))
-                          << QStringList{"text=one\ntwo", "click 1222"}
+                          << QStringList{"text=one\ntwo", "click 1322"}
                           << GumpItem(Item(ItemHtml).Text("one<br>two").Size(100, 20).Background());
     QTest::newRow("localized html")
         << GumpItem(Item(ItemLocalizedHtml).Cliloc(5).Size(100, 20).Colour(31))
-        << QStringList{"1224=1062248", "click 1225"}
+        << QStringList{"1324=1062248", "click 1325"}
         << GumpItem(Item(ItemLocalizedHtml).Cliloc(1062248).Size(100, 20));
   }
 

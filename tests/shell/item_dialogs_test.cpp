@@ -162,7 +162,7 @@ class ItemDialogsTest : public QObject {
     QTest::addColumn<GumpItem>("expected");
     QTest::addColumn<QString>("step");
     QTest::newRow("tiled image") << int{kCmdInsertTiledImage} << QStringList{"1014=100", "1017=100"}
-                                 << QStringList{"1200=60970", "1010=205"}
+                                 << QStringList{"1300=60970", "1010=205"}
                                  << GumpItem(
                                         Item(ItemTiledPic).At(205, 0).Size(100, 100).Image(60970))
                                  << "Insert Tiled Image";
@@ -172,8 +172,8 @@ class ItemDialogsTest : public QObject {
                                   << "Insert Alpha Region";
     // The client's own images are offered; this small client lacks them.
     QTest::newRow("check box") << int{kCmdInsertCheckbox}
-                               << QStringList{"1202=210", "1206=211", "1211=7"}
-                               << QStringList{"1202=60970", "1206=5100"}
+                               << QStringList{"1302=210", "1306=211", "1311=7"}
+                               << QStringList{"1302=60970", "1306=5100"}
                                << GumpItem(Item(ItemCheckbox)
                                                .Image(60970)
                                                .Down(5100)
@@ -181,8 +181,8 @@ class ItemDialogsTest : public QObject {
                                                .Ident(7))
                                << "Insert Check Box";
     QTest::newRow("radio button") << int{kCmdInsertRadio}
-                                  << QStringList{"1202=208", "1206=209", "1211=7", "1213=0"}
-                                  << QStringList{"1202=60970", "1206=5100", "1213=2"}
+                                  << QStringList{"1302=208", "1306=209", "1311=7", "1313=0"}
+                                  << QStringList{"1302=60970", "1306=5100", "1313=2"}
                                   << GumpItem(Item(ItemRadio)
                                                   .Image(60970)
                                                   .Down(5100)
@@ -191,15 +191,15 @@ class ItemDialogsTest : public QObject {
                                                   .Group(2))
                                   << "Insert Radio Button";
     QTest::newRow("text entry") << int{kCmdInsertTextEntry}
-                                << QStringList{"1215=7", "1014=100", "1017=20"}
-                                << QStringList{"1217=Name"}
+                                << QStringList{"1315=7", "1014=100", "1017=20"}
+                                << QStringList{"1317=Name"}
                                 << GumpItem(Item(ItemTextEntry).Size(100, 20).Ident(7).Text("Name"))
                                 << "Insert Text Entry";
     QTest::newRow("html") << int{kCmdInsertHtml} << QStringList{"1014=200", "1017=100"}
                           << QStringList{"text=Hi"}
                           << GumpItem(Item(ItemHtml).Size(200, 100).Text("Hi")) << "Insert HTML";
     QTest::newRow("localized html")
-        << int{kCmdInsertLocalizedHtml} << QStringList{"1224=0"} << QStringList{"1224=1062248"}
+        << int{kCmdInsertLocalizedHtml} << QStringList{"1324=0"} << QStringList{"1324=1062248"}
         << GumpItem(Item(ItemLocalizedHtml).Size(200, 100).Cliloc(1062248))
         << "Insert Localized HTML";
   }

@@ -5,6 +5,7 @@
 #include "dialogs/rules/field_rules.h"
 #include "dialogs/rules/image_id_rules.h"
 #include "dialogs/rules/text_rules.h"
+#include "dialogs/rules/tooltip_rules.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ std::optional<DialogMessage> ReadElementArea(const AreaValues& values, const cha
   item.y = ReadSignedField(values.y);
   item.width = width;
   item.height = height;
+  return std::nullopt;
+}
+
+std::optional<DialogMessage> ReadElementTooltip(std::string_view field, const char* title,
+                                                GumpItem& item) {
+  const std::optional<int32_t> tooltip = ReadTooltipField(field);
+  if (!tooltip) {
+    return TooltipRefusal(title);
+  }
+  item.tooltip = *tooltip;
   return std::nullopt;
 }
 
@@ -108,14 +119,23 @@ std::optional<DialogMessage> AcceptTiledImageDialog(const ClientData& data,
           ReadElementArea(values.area, kTiledImageDialogTitle, built)) {
     return refusal;
   }
+  if (std::optional<DialogMessage> refusal =
+          ReadElementTooltip(values.tooltip, kTiledImageDialogTitle, built)) {
+    return refusal;
+  }
   item = built;
   return std::nullopt;
 }
 
-std::optional<DialogMessage> AcceptAlphaRegionDialog(const AreaValues& values, GumpItem& item) {
+std::optional<DialogMessage> AcceptAlphaRegionDialog(const AlphaRegionValues& values,
+                                                     GumpItem& item) {
   GumpItem built = item;
   if (std::optional<DialogMessage> refusal =
-          ReadElementArea(values, kAlphaRegionDialogTitle, built)) {
+          ReadElementArea(values.area, kAlphaRegionDialogTitle, built)) {
+    return refusal;
+  }
+  if (std::optional<DialogMessage> refusal =
+          ReadElementTooltip(values.tooltip, kAlphaRegionDialogTitle, built)) {
     return refusal;
   }
   item = built;
@@ -145,6 +165,9 @@ std::optional<DialogMessage> AcceptSwitchDialog(const ClientData& data, const Sw
       return NumberRefusal("Group", title);
     }
     built.group = *group;
+  }
+  if (std::optional<DialogMessage> refusal = ReadElementTooltip(values.tooltip, title, built)) {
+    return refusal;
   }
   const ImageSize size = ShownImageSize(data.gumpIndex, *off);
   built.imageId = *off;
@@ -187,6 +210,10 @@ std::optional<DialogMessage> AcceptTextEntryDialog(const TextEntryValues& values
       return DialogMessage{"Text is longer than the length limit !", kTextEntryDialogTitle};
     }
     built.limit = static_cast<int32_t>(*limit);
+  }
+  if (std::optional<DialogMessage> refusal =
+          ReadElementTooltip(values.tooltip, kTextEntryDialogTitle, built)) {
+    return refusal;
   }
   built.ident = *ident;
   built.text = values.text;

@@ -13,8 +13,9 @@
 // The property dialogs of the server elements beyond the first set: tiled
 // image, alpha region, check box and radio button, text entry, HTML and
 // localized HTML. Each OK either rewrites the fields of `item` its element
-// uses, keeping the others (the tooltip, the selection), or refuses with the
-// first check that failed and leaves `item` alone.
+// uses, its tooltip among them, keeping the others (the selection), or
+// refuses with the first check that failed and leaves `item` alone. The
+// tooltip field is checked last.
 
 inline constexpr const char* kTiledImageDialogTitle = "Tiled Image Properties";
 inline constexpr const char* kAlphaRegionDialogTitle = "Alpha Region Properties";
@@ -59,16 +60,26 @@ struct AreaValues {
 std::optional<DialogMessage> ReadElementArea(const AreaValues& values, const char* title,
                                              GumpItem& item);
 
+// The tooltip field as typed, read as ReadTooltipField does; refused under `title`.
+std::optional<DialogMessage> ReadElementTooltip(std::string_view field, const char* title,
+                                                GumpItem& item);
+
 struct TiledImageValues {
   AreaValues area;
   std::string imageId;
+  std::string tooltip;
 };
 // Refuses an id without a gump image, then a size below 1 x 1.
 std::optional<DialogMessage> AcceptTiledImageDialog(const ClientData& data,
                                                     const TiledImageValues& values, GumpItem& item);
 
+struct AlphaRegionValues {
+  AreaValues area;
+  std::string tooltip;
+};
 // Refuses a size below 1 x 1.
-std::optional<DialogMessage> AcceptAlphaRegionDialog(const AreaValues& values, GumpItem& item);
+std::optional<DialogMessage> AcceptAlphaRegionDialog(const AlphaRegionValues& values,
+                                                     GumpItem& item);
 
 // Check boxes and radio buttons; `item.type` tells which.
 struct SwitchValues {
@@ -79,6 +90,7 @@ struct SwitchValues {
   std::string switchId;
   std::string group;  // radio buttons only
   bool checked = false;
+  std::string tooltip;
 };
 // In order: the off image, the on image, the switch id and, for a radio
 // button, the group. The size becomes the off image's.
@@ -99,6 +111,7 @@ struct TextEntryValues {
   std::string entryId;
   bool limited = false;
   std::string limit;
+  std::string tooltip;
 };
 // In order: the size, the entry id, then with a limit: 1 to 239, and no
 // shorter than the initial text. Without one, the item's limit becomes 0.

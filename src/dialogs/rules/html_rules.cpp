@@ -78,6 +78,10 @@ std::optional<DialogMessage> AcceptHtmlDialog(const HtmlValues& values, GumpItem
           ReadElementArea(values.area, kHtmlDialogTitle, built)) {
     return refusal;
   }
+  if (std::optional<DialogMessage> refusal =
+          ReadElementTooltip(values.tooltip, kHtmlDialogTitle, built)) {
+    return refusal;
+  }
   built.text = HtmlFromTyped(values.text);
   built.background = values.background ? 1 : 0;
   built.scrollbar = ScrollbarOfLine(values.scrollbarLine);
@@ -115,6 +119,10 @@ std::optional<DialogMessage> AcceptLocalizedHtmlDialog(const LocalizedHtmlValues
   }
   if (std::optional<DialogMessage> refusal =
           ReadElementArea(values.area, kLocalizedHtmlDialogTitle, built)) {
+    return refusal;
+  }
+  if (std::optional<DialogMessage> refusal =
+          ReadElementTooltip(values.tooltip, kLocalizedHtmlDialogTitle, built)) {
     return refusal;
   }
   built.background = values.background ? 1 : 0;

@@ -26,6 +26,7 @@ struct HtmlValues {
   std::string text;  // 8-bit, as typed, line breaks included
   bool background = false;
   int scrollbarLine = 0;
+  std::string tooltip;
 };
 // In order: an empty text, then a size below 1 x 1.
 std::optional<DialogMessage> AcceptHtmlDialog(const HtmlValues& values, GumpItem& item);
@@ -45,6 +46,7 @@ struct LocalizedHtmlValues {
   int scrollbarLine = 0;
   bool coloured = false;
   std::string colour;
+  std::string tooltip;
 };
 // In order: the cliloc number (1 to 2147483647), the colour when one is
 // asked for (0 to 32767), the size. Without a colour the item's colour is 0.
