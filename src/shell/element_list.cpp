@@ -35,7 +35,7 @@ QString KindName(ItemType type) {
     case ItemAlphaRegion:
       return QStringLiteral("Alpha Region");
     case ItemCheckbox:
-      return QStringLiteral("Checkbox");
+      return QStringLiteral("Check Box");
     case ItemRadio:
       return QStringLiteral("Radio Button");
     case ItemTextEntry:

@@ -276,7 +276,7 @@ class ElementListTest : public QObject {
                              QStringLiteral("HTML||<b>Hi</b><br>there"),
                              QString::fromUtf8("Text Entry||entry 6: Caf\u00E9 %1"),
                              QStringLiteral("Radio Button|208|group 2, switch 5"),
-                             QStringLiteral("Checkbox|210|switch 4"),
+                             QStringLiteral("Check Box|210|switch 4"),
                              QStringLiteral("Alpha Region||"),
                              QStringLiteral("Tiled Image|2624|"),
                              QStringLiteral("Tile Image|16411|hue 39"),
@@ -296,7 +296,7 @@ class ElementListTest : public QObject {
         {0, [](GumpItem& item) { item.hue = 2; }, 9, QStringLiteral("Gump Image|60970|hue 2")},
         {6, [](GumpItem& item) { item.group = 3; }, 3,
          QStringLiteral("Radio Button|208|group 3, switch 5")},
-        {5, [](GumpItem& item) { item.ident = 7; }, 4, QStringLiteral("Checkbox|210|switch 7")},
+        {5, [](GumpItem& item) { item.ident = 7; }, 4, QStringLiteral("Check Box|210|switch 7")},
         {9, [](GumpItem& item) { item.cliloc = 1061001; }, 0,
          QStringLiteral("Localized HTML||cliloc 1061001")},
     };
