@@ -497,8 +497,8 @@ SamplePicture RadioButton(bool on) {
 }
 
 // The pale panel behind HTML text: a dark line, a light one, then paper.
-FramePainter HtmlFrame(int tile) {
-  return [tile](const FramePoint& p) -> std::optional<Rgb> {
+FramePainter HtmlFrame() {
+  return [](const FramePoint& p) -> std::optional<Rgb> {
     const Rim rim = RimAt(p, 2);
     if (rim.depth <= 0) {
       return std::nullopt;
@@ -509,7 +509,7 @@ FramePainter HtmlFrame(int tile) {
     if (rim.depth < 3) {
       return Bevel(Hex(0x9C9080), -rim.light, 0.3);
     }
-    return Scale(Hex(0xEEE6D2), 0.97 + 0.04 * Fractal(p.tx, p.ty, 8, tile, 101));
+    return Scale(Hex(0xEEE6D2), 0.985 + 0.02 * Grain(p.tx, p.ty, 101));
   };
 }
 
@@ -679,7 +679,7 @@ std::vector<SampleGump> SampleGumps() {
   AddFrame(gumps, 5100, 30, 128, MarbleFrame(128));
   AddFrame(gumps, 9250, 15, 32, StonePanelFrame(32));
   AddFrame(gumps, 9270, 15, 32, WoodPanelFrame(32));
-  AddFrame(gumps, 0x2486, 10, 32, HtmlFrame(32));
+  AddFrame(gumps, 0x2486, 10, 32, HtmlFrame());
 
   // Buttons, radios and checkboxes, the scroll bar's pieces.
   gumps.push_back({208, RadioButton(false)});
