@@ -180,7 +180,8 @@ void DrawClientText(const DrawTarget& target, const GumpItem& item, Coord origin
   if (box == TextBox::CutAndHit && hitMap != nullptr) {
     MarkRect(*hitMap, x, y, item.width, item.height, reference);
   }
-  const std::u32string codes = StoredTextCodes(item.text);
+  // As in the fonts.mul look, a text ends at its first zero byte.
+  const std::u32string codes = StoredTextCodes(item.text.substr(0, item.text.find('\0')));
   std::u16string text;
   text.reserve(codes.size());
   for (const char32_t code : codes) {
@@ -311,7 +312,8 @@ void DrawHtml(const DrawTarget& target, const GumpItem& item, Coord originX, Coo
     if (item.type == ItemHtml) {
       text = StoredTextCodes(item.text);
     } else {
-      for (const char c : "#" + std::to_string(item.cliloc)) {
+      text.push_back(U'#');
+      for (const char c : std::to_string(item.cliloc)) {
         text.push_back(static_cast<unsigned char>(c));
       }
       if (item.coloured != 0) {
@@ -323,7 +325,7 @@ void DrawHtml(const DrawTarget& target, const GumpItem& item, Coord originX, Coo
                         std::min<Coord>(y + h, kCanvasHeight)};
     if (clip.left < clip.right && clip.top < clip.bottom) {
       DrawHtmlText(target.canvas, target.data, target.clientText, text, x, y,
-                   static_cast<int>(std::min<Coord>(textWidth, kCanvasWidth * 4)), colour, inverted,
+                   static_cast<int>(std::min<Coord>(textWidth, Coord{1} << 30)), colour, inverted,
                    clip);
     }
   }

@@ -91,13 +91,13 @@ class AtlasFace final : public TextFace {
     return metrics_ == nullptr ? 0 : static_cast<int>(metrics_->atlasHeight);
   }
   uint32_t Ink(uint32_t colour) const override {
-    return ColourFromColorRef(textHues[NearestTextHue(colour)]);
+    return ColourFromColorRef(textHues[HueOf(colour)]);
   }
 
   void Glyph(Surface& canvas, Coord x, Coord y, char32_t code, uint32_t colour, bool italic,
              bool inverted, const TextClip& clip) const override {
     const int glyph = GlyphIndex(code);
-    const FontAtlas* atlas = GetFontAtlas(data_, NearestTextHue(colour));
+    const FontAtlas* atlas = GetFontAtlas(data_, HueOf(colour));
     if (atlas == nullptr || glyph < 0) {
       return;
     }
@@ -122,8 +122,19 @@ class AtlasFace final : public TextFace {
     return byte < 32 ? -1 : byte - 32;
   }
 
+  // Runs of one colour are the rule: the last colour's hue is kept.
+  uint16_t HueOf(uint32_t colour) const {
+    if (colour != lastColour_) {
+      lastColour_ = colour;
+      lastHue_ = NearestTextHue(colour);
+    }
+    return lastHue_;
+  }
+
   ClientData& data_;
   const FontAtlas* metrics_;
+  mutable uint32_t lastColour_ = 0;
+  mutable uint16_t lastHue_ = NearestTextHue(0);
 };
 
 }  // namespace

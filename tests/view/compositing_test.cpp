@@ -645,4 +645,74 @@ TEST_F(ClientTextCompositing, HtmlWrapsCentresAndColoursItsText) {
   EXPECT_EQ(Hits(0, 0, 11, 12)[11], "...........");
 }
 
+// An HTML area in the fonts.mul look over 1 x 1 frame pieces (corners '1'
+// '3' '7' '9', edges '2' '4' '6' '8', centre '5') with 16-column scroll bar
+// pieces: up arrow 'y', thumb 'm', track '9', down arrow 'c', flag 'w'.
+// The atlas of hue 0 stands for black text, that of hue 67, the text hue
+// nearest pure green, for green text.
+class HtmlCompositing : public Compositing {
+ protected:
+  void SetUp() override {
+    Compositing::SetUp();
+    const char pieces[] = "123456789";
+    for (uint32_t i = 0; i < 9; ++i) {
+      PutGumpImage(*data_, kHtmlFrameId + i, {std::string(1, pieces[i])});
+    }
+    PutGumpImage(*data_, kScrollUpId, {std::string(16, 'y')});
+    PutGumpImage(*data_, kScrollThumbId, {std::string(16, 'm')});
+    PutGumpImage(*data_, kScrollTrackId, {std::string(16, '9')});
+    PutGumpImage(*data_, kScrollDownId, {std::string(16, 'c')});
+    PutGumpImage(*data_, kFlagThumbId, {std::string(16, 'w')});
+  }
+};
+
+TEST_F(HtmlCompositing, FrameTextAndScrollBarFillTheArea) {
+  // Glyphs of one code are as wide in every hue, as in the real font.
+  PutFontAtlas(*data_, 0,
+               {{'A', {"rr"}},
+                {'#', {"r"}},
+                {'1', {"r."}},
+                {'0', {"r"}},
+                {'3', {"r"}},
+                {'5', {"r"}},
+                {'6', {"r"}}});
+  PutFontAtlas(
+      *data_, 67,
+      {{'A', {"gg"}}, {'#', {"g"}}, {'1', {"g."}}, {'0', {"w"}}, {'3', {"m"}}, {'6', {"c"}}});
+  struct Case {
+    const char* name;
+    GumpItem item;
+    Picture canvas;
+  };
+  const Case cases[] = {
+      {"frame and scroll bar: text wraps 16 columns short of the width",
+       Item(ItemHtml).Size(20, 6).Background().Scrollbar().Text("AAA"),
+       {"rrrryyyyyyyyyyyyyyyy", "rr55mmmmmmmmmmmmmmmm", "45559999999999999999",
+        "45559999999999999999", "45559999999999999999", "7888cccccccccccccccc"}},
+      {"flag-style bar without a frame",
+       Item(ItemHtml).Size(20, 3).Scrollbar(2).Text("A<basefont color=#00ff00>A</basefont>A"),
+       {"rrggwwwwwwwwwwwwwwww", "rr..9999999999999999", "....9999999999999999"}},
+      {"text alone, centred and cut at the bottom",
+       Item(ItemHtml).Size(6, 2).Text("<center>A</center>A<br>A<br>A"),
+       {"..rr..", "rr...."}},
+      {"localized HTML shows its number, in its colour",
+       Item(ItemLocalizedHtml).Size(12, 1).Cliloc(1011036).Colour(0x03E0),
+       {"gg.wg.g.wmc."}},
+      {"localized HTML without a colour is black",
+       Item(ItemLocalizedHtml).Size(3, 1).Cliloc(5),
+       {"rr."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    ComposeOneItem(view_, page, c.item);
+    const auto w = c.canvas[0].size();
+    const auto h = c.canvas.size();
+    EXPECT_EQ(Canvas(0, 0, static_cast<int>(w), static_cast<int>(h)), c.canvas);
+    Picture hits(h, std::string(w, '0') + ".");
+    hits.push_back(std::string(w + 1, '.'));
+    EXPECT_EQ(Hits(0, 0, static_cast<int>(w + 1), static_cast<int>(h + 1)), hits);
+  }
+}
+
 }  // namespace
