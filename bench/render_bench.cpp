@@ -12,7 +12,6 @@
 
 #include "data/client_data.h"
 #include "data/font_atlas.h"
-#include "data/image_caches.h"
 #include "document/document.h"
 #include "figure_reporter.h"
 #include "heavy_page.h"
@@ -190,9 +189,10 @@ BENCHMARK(BM_DragStepHeavyPage)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark
 
 // A page of hued pictures and items (the sample's parchment and plants, each
 // in its own hue, a third of the items partially hued) with hued texts in
-// the client's look. With `fresh` every composition starts from empty
-// caches: what hueing each picture anew would cost; without, the hued copies
-// stay cached as they do while an item is dragged.
+// the client's look. With `fresh` every composition starts without hued
+// copies (the plain images stay decoded): what hueing each picture anew would
+// cost; without, the hued copies stay cached as they do while an item is
+// dragged.
 void BM_ComposeHuedPage(benchmark::State& state) {
   SampleScene& scene = Scene();
   if (!scene.error.empty()) {
@@ -221,7 +221,7 @@ void BM_ComposeHuedPage(benchmark::State& state) {
   ComposePage(view);
   for (auto _ : state) {
     if (fresh) {
-      FreeImageCaches(scene.data);
+      scene.data.huedImageCache.clear();
     }
     ComposePage(view);
     benchmark::DoNotOptimize(view.canvas.data());
