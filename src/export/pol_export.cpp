@@ -59,7 +59,12 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
   std::vector<std::string> texts;
   for (const ExportedPage& page : ExportedPages(document)) {
     layout.push_back("\"page " + std::to_string(page.number) + "\"");
-    for (const GumpItem* item : page.items) {
+    for (const LayoutStep& step : page.steps) {
+      if (step.kind != LayoutStep::kItem) {
+        layout.push_back("\"" + RawStepCommand(step) + "\"");
+        continue;
+      }
+      const GumpItem* item = step.item;
       const int textIndex = static_cast<int>(texts.size());
       if (item->type == ItemPushButton) {
         // The constant goes in place of the code, after the other numbers.
@@ -101,7 +106,8 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
 }
 
 std::vector<std::string> PolProblems(const Document& document) {
-  std::vector<std::string> problems = ServerProblems(document);
+  // The reply is one dictionary keyed by button codes, switch ids and entry ids alike.
+  std::vector<std::string> problems = ServerProblems(document, ReplyKeys::kOneSpace);
   AddLineBreakProblems(document, "an eScript string", problems);
   return problems;
 }
