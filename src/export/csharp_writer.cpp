@@ -171,8 +171,9 @@ std::string LayoutCall(const LayoutStep& step, const CSharpDialect& dialect,
   }
 }
 
-// One local a switch id and an entry id, so that the player's choices are
-// at hand in OnResponse.
+// How the player's choices are read, one line a switch id and an entry id,
+// as comments: a local the shard builder has not used yet would not compile
+// where warnings count as errors.
 std::string ReadChoices(const Document& document, const CSharpDialect& dialect) {
   std::set<int32_t> switches;
   std::set<int32_t> entries;
@@ -189,12 +190,14 @@ std::string ReadChoices(const Document& document, const CSharpDialect& dialect) 
     return {};
   }
   std::string out = std::string(kBody) +
-                    "// The reply holds the checkboxes and radios on and every entry's text.\n";
+                    "// Every reply holds the checkboxes and radios that are on and every "
+                    "entry's text:\n";
   for (const int32_t id : switches) {
-    out += std::string(kBody) + "bool switch" + Suffix(id) + " = info.IsSwitched(" + N(id) + ");\n";
+    out +=
+        std::string(kBody) + "// bool switch" + Suffix(id) + " = info.IsSwitched(" + N(id) + ");\n";
   }
   for (const int32_t id : entries) {
-    out += std::string(kBody) + "string entry" + Suffix(id) + " = info.GetTextEntry(" + N(id) +
+    out += std::string(kBody) + "// string entry" + Suffix(id) + " = info.GetTextEntry(" + N(id) +
            ")" + std::string(dialect.entryText) + " ?? \"\";\n";
   }
   return out;
