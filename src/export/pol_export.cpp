@@ -29,6 +29,15 @@ std::string StringLiteral(std::string_view text) {
   return out + "\"";
 }
 
+// A layout command as an eScript string (no quote or backslash in it).
+std::string InQuotes(const std::string& command) {
+  // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
+  std::string quoted(1, '"');
+  quoted += command;
+  quoted += '"';
+  return quoted;
+}
+
 // eScript arrays have no trailing comma: the last line ends without one.
 void AppendArray(std::string& out, std::string_view name, const std::vector<std::string>& lines) {
   out += "  var " + std::string(name) + " := array{";
@@ -61,7 +70,7 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
     layout.push_back("\"page " + std::to_string(page.number) + "\"");
     for (const LayoutStep& step : page.steps) {
       if (step.kind != LayoutStep::kItem) {
-        layout.push_back("\"" + RawStepCommand(step) + "\"");
+        layout.push_back(InQuotes(RawStepCommand(step)));
         continue;
       }
       const GumpItem* item = step.item;
@@ -73,11 +82,7 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
         layout.push_back("\"" + command + "\" + " + constants.at(item));
         continue;
       }
-      // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
-      std::string quoted(1, '"');
-      quoted += RawLayoutCommand(*item, textIndex);
-      quoted += '"';
-      layout.push_back(std::move(quoted));
+      layout.push_back(InQuotes(RawLayoutCommand(*item, textIndex)));
       if (HasText(*item)) {
         texts.push_back(StringLiteral(item->text));
       }
