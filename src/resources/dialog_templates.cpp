@@ -60,6 +60,10 @@ void AppendCoordinateGroup(std::vector<DialogControl>& controls, const Coordinat
   controls.insert(controls.end(), group.begin(), group.end());
 }
 
+void AppendControls(std::vector<DialogControl>& controls, const std::vector<DialogControl>& more) {
+  controls.insert(controls.end(), more.begin(), more.end());
+}
+
 // The last valid id of an image id field. It is never shown; the rectangle
 // is the field's own.
 DialogControl HiddenCopy(int id, DialogRect fieldRect) {
@@ -67,7 +71,7 @@ DialogControl HiddenCopy(int id, DialogRect fieldRect) {
 }
 
 DialogTemplate TextDialog() {
-  DialogTemplate t{DialogText, "Text Properties", 182, 103, kFontName, kPointSize, {}};
+  DialogTemplate t{DialogText, "Text Properties", 182, 118, kFontName, kPointSize, {}};
   AppendCoordinateGroup(t.controls, {});
   const std::vector<DialogControl> rest = {
       Static("Text :", {5, 55, 25, 10}),
@@ -77,30 +81,45 @@ DialogTemplate TextDialog() {
       Arrows(kIdImageSpin, {101, 70, 11, 10}, {0, 100}, kWritingSpin),
       Control(kIdHueSwatch, OwnerDrawn, {}, {35, 70, 25, 10}, FlagDisabled | FlagFlat),
       Control(kIdSpecifySize, CheckBox, "&Specify Size", {120, 70, 55, 10}, FlagTextLeft),
-      Control(kIdOk, DefaultButton, "OK", {65, 85, 50, 14}),
-      Control(kIdCancel, Button, "Cancel", {121, 85, 50, 14}),
   };
   t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  AppendControls(t.controls, TooltipRow(5, 65, 85));
+  AppendControls(t.controls, {
+                                 Control(kIdOk, DefaultButton, "OK", {65, 100, 50, 14}),
+                                 Control(kIdCancel, Button, "Cancel", {121, 100, 50, 14}),
+                             });
   return t;
 }
 
+// `partialHue`: the tile image's "Partial hue" box, on a row of its own
+// under the hue.
 DialogTemplate ImageDialog(int dialogId, std::string_view title, std::string_view label, int left,
-                           int fieldId, int copyId) {
-  DialogTemplate t{dialogId, title, 182, 92, kFontName, kPointSize, {}};
+                           int fieldId, int copyId, bool partialHue) {
+  const int rowsBelowHue = partialHue ? 15 : 0;
+  DialogTemplate t{dialogId, title, 182, 117 + rowsBelowHue, kFontName, kPointSize, {}};
   CoordinateLayout coordinates;
   coordinates.box = {left, 5, 175 - left, 40};
   AppendCoordinateGroup(t.controls, coordinates);
   constexpr DialogRect kField{65, 55, 36, 10};
-  const std::vector<DialogControl> rest = {
-      Static(label, {left, 55, 55, 10}),
-      Control(fieldId, Edit, {}, kField, kNumberField),
-      Arrows(kIdImageSpin, {93, 65, 11, 10}, kImageIdRange),
-      Control(kIdBrowse, Button, ">>", {101, 55, 15, 10}),
-      Control(kIdOk, DefaultButton, "OK", {65, 75, 50, 14}),
-      Control(kIdCancel, Button, "Cancel", {121, 75, 50, 14}),
-      HiddenCopy(copyId, kField),
-  };
-  t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  AppendControls(t.controls, {
+                                 Static(label, {left, 55, 55, 10}),
+                                 Control(fieldId, Edit, {}, kField, kNumberField),
+                                 Arrows(kIdImageSpin, {93, 65, 11, 10}, kImageIdRange),
+                                 Control(kIdBrowse, Button, ">>", {101, 55, 15, 10}),
+                                 Static("Hue :", {left, 70, 55, 10}),
+                                 Control(kIdImageHue, Edit, {}, {65, 70, 36, 10}, kNumberField),
+                                 Control(kIdHuePickerButton, Button, "Hues...", {104, 70, 35, 10}),
+                             });
+  if (partialHue) {
+    AppendControls(t.controls, {Control(kIdPartialHue, CheckBox, "Partial hue", {65, 85, 60, 10})});
+  }
+  const int below = 85 + rowsBelowHue;
+  AppendControls(t.controls, TooltipRow(left, 65, below));
+  AppendControls(t.controls, {
+                                 Control(kIdOk, DefaultButton, "OK", {65, below + 15, 50, 14}),
+                                 Control(kIdCancel, Button, "Cancel", {121, below + 15, 50, 14}),
+                                 HiddenCopy(copyId, kField),
+                             });
   return t;
 }
 
@@ -120,7 +139,7 @@ DialogTemplate SelectImageDialog() {
 
 DialogTemplate ResizeImageDialog() {
   DialogTemplate t{
-      DialogResizeImage, "Resize Image Properties", 182, 102, kFontName, kPointSize, {}};
+      DialogResizeImage, "Resize Image Properties", 182, 117, kFontName, kPointSize, {}};
   CoordinateLayout coordinates;
   coordinates.sizeRange = kFrameSizeRange;
   AppendCoordinateGroup(t.controls, coordinates);
@@ -130,17 +149,21 @@ DialogTemplate ResizeImageDialog() {
       Control(kIdGumpImage, Edit, {}, kField, kNumberField),
       Arrows(kIdImageSpin, {111, 69, 11, 10}, kImageIdRange),
       Control(kIdBrowse, Button, ">>", {91, 69, 15, 10}),
-      Control(kIdOk, DefaultButton, "OK", {65, 84, 50, 14}),
-      Control(kIdCancel, Button, "Cancel", {121, 84, 50, 14}),
-      HiddenCopy(kIdGumpImageCopy, kField),
-      Control(kIdFrameStyle, DropDownList, {}, {43, 53, 132, 145}, FlagVScroll),
   };
   t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  AppendControls(t.controls, TooltipRow(5, 43, 84));
+  AppendControls(t.controls,
+                 {
+                     Control(kIdOk, DefaultButton, "OK", {65, 99, 50, 14}),
+                     Control(kIdCancel, Button, "Cancel", {121, 99, 50, 14}),
+                     HiddenCopy(kIdGumpImageCopy, kField),
+                     Control(kIdFrameStyle, DropDownList, {}, {43, 53, 132, 145}, FlagVScroll),
+                 });
   return t;
 }
 
 DialogTemplate ButtonDialog() {
-  DialogTemplate t{DialogButton, "Button Properties", 182, 183, kFontName, kPointSize, {}};
+  DialogTemplate t{DialogButton, "Button Properties", 182, 198, kFontName, kPointSize, {}};
   CoordinateLayout coordinates;
   coordinates.box = {5, 5, 172, 40};
   coordinates.sizeSpinLeft = 169;
@@ -167,10 +190,27 @@ DialogTemplate ButtonDialog() {
       Control(kIdClosesGump, CheckBox, "Closes gump", {70, 114, 60, 10}),
       Static("Page to open :", {15, 145, 53, 10}),
       Control(kIdPageToOpen, DropDownList, {}, {70, 145, 65, 168}),
-      Control(kIdOk, DefaultButton, "OK", {74, 164, 50, 14}),
-      Control(kIdCancel, Button, "Cancel", {127, 164, 50, 14}),
   };
   t.controls.insert(t.controls.end(), rest.begin(), rest.end());
+  AppendControls(t.controls, TooltipRow(5, 80, 160));
+  AppendControls(t.controls, {
+                                 Control(kIdOk, DefaultButton, "OK", {74, 179, 50, 14}),
+                                 Control(kIdCancel, Button, "Cancel", {127, 179, 50, 14}),
+                             });
+  return t;
+}
+
+// The number first, so typing one is what the picker opens for.
+DialogTemplate HuePickerDialog() {
+  DialogTemplate t{DialogHuePicker, "Select Hue", 281, 197, kFontName, kPointSize, {}};
+  t.controls = {
+      Static("Hue :", {5, 7, 20, 10}),
+      Control(kIdHueNumber, Edit, {}, {27, 5, 36, 12}, kNumberField),
+      Control(kIdHueName, Label, {}, {70, 7, 205, 10}),
+      Control(kIdHueGrid, ListBox, {}, {5, 22, 271, 150}, FlagBorder | FlagVScroll),
+      Control(kIdOk, DefaultButton, "OK", {165, 178, 50, 14}),
+      Control(kIdCancel, Button, "Cancel", {221, 178, 50, 14}),
+  };
   return t;
 }
 
@@ -212,13 +252,14 @@ std::vector<DialogTemplate> MakeTemplates() {
   std::vector<DialogTemplate> all;
   all.push_back(TextDialog());
   all.push_back(ImageDialog(DialogGumpImage, "Gump Image Properties", "Gump Image ID :", 7,
-                            kIdGumpImage, kIdGumpImageCopy));
+                            kIdGumpImage, kIdGumpImageCopy, false));
   all.push_back(SelectImageDialog());
   all.push_back(ImageDialog(DialogTileImage, "Tile Image Properties", "Tile Image ID :", 5,
-                            kIdTileImage, kIdTileImageCopy));
+                            kIdTileImage, kIdTileImageCopy, true));
   all.push_back(ResizeImageDialog());
   all.push_back(ButtonDialog());
   all.push_back(AboutDialog());
+  all.push_back(HuePickerDialog());
   return all;
 }
 
@@ -234,6 +275,13 @@ const DialogTemplate* FindDialogTemplate(int id) {
   const auto it =
       std::find_if(all.begin(), all.end(), [id](const DialogTemplate& t) { return t.id == id; });
   return it == all.end() ? nullptr : &*it;
+}
+
+std::vector<DialogControl> TooltipRow(int labelLeft, int fieldLeft, int top) {
+  return {
+      Static("Tooltip :", {labelLeft, top, fieldLeft - labelLeft - 3, 10}),
+      Control(kIdTooltip, Edit, {}, {fieldLeft, top, 50, 10}, kNumberField),
+  };
 }
 
 const DialogControl* FindControl(const DialogTemplate& dialog, int id) {

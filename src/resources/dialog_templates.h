@@ -16,6 +16,7 @@ enum DialogTemplateId : int {
   DialogResizeImage = 112,
   DialogButton = 116,
   DialogAbout = 119,
+  DialogHuePicker = 150,
 };
 
 // Labels and group boxes that no code addresses.
@@ -63,6 +64,17 @@ inline constexpr int kIdClosesGump = 1058;
 inline constexpr int kIdPageToOpen = 1060;
 inline constexpr int kIdCredits = 1061;
 inline constexpr int kIdAboutClient = 1062;  // the client read, filled in by the shell
+// The tooltip's cliloc number, on every item dialog.
+inline constexpr int kIdTooltip = 1200;
+// The hue of a gump or tile image, the button opening the hue picker and the
+// tile image's partial hue.
+inline constexpr int kIdImageHue = 1201;
+inline constexpr int kIdHuePickerButton = 1202;
+inline constexpr int kIdPartialHue = 1203;
+// The hue picker: the number typed or picked, the picked hue's name and the swatches.
+inline constexpr int kIdHueNumber = 1204;
+inline constexpr int kIdHueName = 1205;
+inline constexpr int kIdHueGrid = 1206;
 
 enum class ControlKind : uint8_t {
   Label,          // static text, left-aligned
@@ -147,3 +159,8 @@ const DialogTemplate* FindDialogTemplate(int id);
 // The control with that id in a template, or nullptr; unnamed controls are
 // not found.
 const DialogControl* FindControl(const DialogTemplate& dialog, int id);
+
+// The tooltip row of an item dialog, its label at `labelLeft` and its field
+// at `fieldLeft`, `top` units down: a row of its own, 15 units high with the
+// gap below it.
+std::vector<DialogControl> TooltipRow(int labelLeft, int fieldLeft, int top);
