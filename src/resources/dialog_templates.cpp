@@ -214,6 +214,149 @@ DialogTemplate HuePickerDialog() {
   return t;
 }
 
+// The server elements' dialogs share the first rows' layout: the coordinate
+// group, then rows 15 units apart, then the tooltip, OK and Cancel.
+constexpr int kFirstRow = 55;
+constexpr int kRowStep = 15;
+
+// The tooltip row, then OK and Cancel under it.
+void AppendTooltipAndOkCancel(DialogTemplate& t, int tooltipTop) {
+  AppendControls(t.controls, TooltipRow(5, 70, tooltipTop));
+  const int top = tooltipTop + 20;
+  t.controls.push_back(Control(kIdOk, DefaultButton, "OK", {65, top, 50, 14}));
+  t.controls.push_back(Control(kIdCancel, Button, "Cancel", {121, top, 50, 14}));
+  t.height = top + 19;
+}
+
+void Append(DialogTemplate& t, const std::vector<DialogControl>& controls) {
+  t.controls.insert(t.controls.end(), controls.begin(), controls.end());
+}
+
+// A labelled image id entry on one row: field, arrows, ">>" and the hidden copy.
+void AppendImageIdRow(DialogTemplate& t, int top, std::string_view label, int field, int copy,
+                      int spin, int browse) {
+  const DialogRect fieldRect{70, top, 36, 10};
+  Append(t, {
+                Static(label, {5, top, 62, 10}),
+                Control(field, Edit, {}, fieldRect, kNumberField),
+                Arrows(spin, {95, top, 11, 10}, kImageIdRange),
+                Control(browse, Button, ">>", {106, top, 15, 10}),
+                HiddenCopy(copy, fieldRect),
+            });
+}
+
+// A labelled number with writing arrows on one row.
+void AppendNumberRow(DialogTemplate& t, int top, std::string_view label, int field, int spin,
+                     ControlRange range) {
+  Append(t, {
+                Static(label, {5, top, 62, 10}),
+                Control(field, Edit, {}, {70, top, 36, 10}, kNumberField),
+                Arrows(spin, {95, top, 11, 10}, range, kWritingSpin),
+            });
+}
+
+DialogTemplate TiledImageDialog() {
+  DialogTemplate t{DialogTiledImage, "Tiled Image Properties", 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  AppendImageIdRow(t, kFirstRow, "Gump Image ID :", kIdTiledImage, kIdTiledImageCopy, kIdImageSpin,
+                   kIdBrowse);
+  AppendTooltipAndOkCancel(t, kFirstRow + kRowStep);
+  return t;
+}
+
+DialogTemplate AlphaRegionDialog() {
+  DialogTemplate t{DialogAlphaRegion, "Alpha Region Properties", 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  AppendTooltipAndOkCancel(t, kFirstRow);
+  return t;
+}
+
+// Check boxes and radio buttons; a radio has a group row as well.
+DialogTemplate SwitchDialog(int dialogId, std::string_view title, bool radio) {
+  DialogTemplate t{dialogId, title, 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  int top = kFirstRow;
+  AppendImageIdRow(t, top, "Off Image ID :", kIdOffImage, kIdOffImageCopy, kIdOffSpin,
+                   kIdOffBrowse);
+  top += kRowStep;
+  AppendImageIdRow(t, top, "On Image ID :", kIdOnImage, kIdOnImageCopy, kIdOnSpin, kIdOnBrowse);
+  top += kRowStep;
+  AppendNumberRow(t, top, "Switch ID :", kIdSwitchId, kIdSwitchIdSpin, {0, 32767});
+  t.controls.push_back(
+      Control(kIdInitiallyChecked, CheckBox, "Initially &checked", {112, top, 65, 10}));
+  if (radio) {
+    top += kRowStep;
+    AppendNumberRow(t, top, "Group :", kIdGroup, kIdGroupSpin, {0, 32767});
+  }
+  AppendTooltipAndOkCancel(t, top + kRowStep);
+  return t;
+}
+
+DialogTemplate TextEntryDialog() {
+  DialogTemplate t{DialogTextEntry, "Text Entry Properties", 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  Append(t, {
+                Static("Text :", {5, 55, 25, 10}),
+                Control(kIdEntryText, Edit, {}, {35, 55, 140, 12}, kTextField),
+                Static("Color:", {5, 72, 25, 10}),
+                Control(kIdHue, Edit, {}, {65, 72, 38, 10}, FlagDigitsOnly | FlagBorder),
+                Arrows(kIdImageSpin, {101, 72, 11, 10}, {0, 100}, kWritingSpin),
+                Control(kIdHueSwatch, OwnerDrawn, {}, {35, 72, 25, 10}, FlagDisabled | FlagFlat),
+                Static("Entry ID :", {110, 72, 33, 10}),
+                Control(kIdEntryId, Edit, {}, {143, 72, 32, 10}, kNumberField),
+                Arrows(kIdEntryIdSpin, {164, 72, 11, 10}, {0, 32767}, kWritingSpin),
+                Control(kIdLimitLength, CheckBox, "&Limit length to", {5, 87, 60, 10}),
+                Control(kIdLimit, Edit, {}, {65, 87, 38, 10}, kNumberField),
+                Arrows(kIdLimitSpin, {101, 87, 11, 10}, {1, 239}, kWritingSpin),
+                Static("characters", {110, 87, 60, 10}),
+            });
+  AppendTooltipAndOkCancel(t, 102);
+  return t;
+}
+
+// The scroll bar list of both HTML dialogs.
+void AppendBackgroundAndScrollbar(DialogTemplate& t, int top) {
+  Append(t, {
+                Control(kIdHtmlBackground, CheckBox, "&Background", {5, top, 55, 10}),
+                Static("Scroll bar :", {65, top, 38, 10}),
+                Control(kIdScrollbar, DropDownList, {}, {105, top, 70, 50}),
+            });
+}
+
+DialogTemplate HtmlDialog() {
+  DialogTemplate t{DialogHtml, "HTML Properties", 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  Append(t,
+         {
+             Static("Text :", {5, 55, 25, 10}),
+             Control(kIdHtmlText, MultiLineEdit, {}, {35, 55, 140, 50}, FlagBorder | FlagVScroll),
+         });
+  AppendBackgroundAndScrollbar(t, 110);
+  AppendTooltipAndOkCancel(t, 125);
+  return t;
+}
+
+DialogTemplate LocalizedHtmlDialog() {
+  DialogTemplate t{
+      DialogLocalizedHtml, "Localized HTML Properties", 182, 0, kFontName, kPointSize, {}};
+  AppendCoordinateGroup(t.controls, {});
+  Append(t, {
+                Static("Cliloc Number :", {5, 55, 55, 10}),
+                Control(kIdCliloc, Edit, {}, {65, 55, 50, 10}, kNumberField),
+            });
+  AppendBackgroundAndScrollbar(t, 70);
+  Append(t,
+         {
+             Control(kIdColoured, CheckBox, "C&olor :", {5, 85, 55, 10}),
+             Control(kIdColour, Edit, {}, {65, 85, 38, 10}, kNumberField),
+             Arrows(kIdColourSpin, {101, 85, 11, 10}, {0, 32767}, kWritingSpin),
+             Control(kIdColourSwatch, OwnerDrawn, {}, {106, 85, 25, 10}, FlagDisabled | FlagFlat),
+             Control(kIdChooseColour, Button, "...", {135, 85, 15, 10}),
+         });
+  AppendTooltipAndOkCancel(t, 100);
+  return t;
+}
+
 constexpr std::string_view kCredits =
     "Thanks to\n"
     "Orrin Vale, for publishing the details of the client's files,\n"
@@ -260,6 +403,13 @@ std::vector<DialogTemplate> MakeTemplates() {
   all.push_back(ButtonDialog());
   all.push_back(AboutDialog());
   all.push_back(HuePickerDialog());
+  all.push_back(TiledImageDialog());
+  all.push_back(AlphaRegionDialog());
+  all.push_back(SwitchDialog(DialogCheckbox, "Check Box Properties", false));
+  all.push_back(SwitchDialog(DialogRadio, "Radio Button Properties", true));
+  all.push_back(TextEntryDialog());
+  all.push_back(HtmlDialog());
+  all.push_back(LocalizedHtmlDialog());
   return all;
 }
 

@@ -17,6 +17,14 @@ enum DialogTemplateId : int {
   DialogButton = 116,
   DialogAbout = 119,
   DialogHuePicker = 150,
+  // The server elements beyond the first set.
+  DialogTiledImage = 160,
+  DialogAlphaRegion = 161,
+  DialogCheckbox = 162,
+  DialogRadio = 163,
+  DialogTextEntry = 164,
+  DialogHtml = 165,
+  DialogLocalizedHtml = 166,
 };
 
 // Labels and group boxes that no code addresses.
@@ -75,6 +83,37 @@ inline constexpr int kIdPartialHue = 1203;
 inline constexpr int kIdHueNumber = 1204;
 inline constexpr int kIdHueName = 1205;
 inline constexpr int kIdHueGrid = 1206;
+// The dialogs of the server elements beyond the first set.
+inline constexpr int kIdTiledImage = 1300;
+inline constexpr int kIdTiledImageCopy = 1301;
+inline constexpr int kIdOffImage = 1302;
+inline constexpr int kIdOffImageCopy = 1303;
+inline constexpr int kIdOffSpin = 1304;
+inline constexpr int kIdOffBrowse = 1305;
+inline constexpr int kIdOnImage = 1306;
+inline constexpr int kIdOnImageCopy = 1307;
+inline constexpr int kIdOnSpin = 1308;
+inline constexpr int kIdOnBrowse = 1309;
+inline constexpr int kIdInitiallyChecked = 1310;
+inline constexpr int kIdSwitchId = 1311;
+inline constexpr int kIdSwitchIdSpin = 1312;
+inline constexpr int kIdGroup = 1313;
+inline constexpr int kIdGroupSpin = 1314;
+inline constexpr int kIdEntryId = 1315;
+inline constexpr int kIdEntryIdSpin = 1316;
+inline constexpr int kIdEntryText = 1317;
+inline constexpr int kIdLimitLength = 1318;
+inline constexpr int kIdLimit = 1319;
+inline constexpr int kIdLimitSpin = 1320;
+inline constexpr int kIdHtmlText = 1321;
+inline constexpr int kIdHtmlBackground = 1322;
+inline constexpr int kIdScrollbar = 1323;
+inline constexpr int kIdCliloc = 1324;
+inline constexpr int kIdColoured = 1325;
+inline constexpr int kIdColour = 1326;
+inline constexpr int kIdColourSpin = 1327;
+inline constexpr int kIdColourSwatch = 1328;
+inline constexpr int kIdChooseColour = 1329;
 
 enum class ControlKind : uint8_t {
   Label,          // static text, left-aligned

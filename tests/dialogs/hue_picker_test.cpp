@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <set>
 
 #include "data/hues.h"
 #include "dialog_fixture.h"
@@ -148,6 +149,34 @@ class HuePickerTest : public QObject {
     QCOMPARE(name, QStringLiteral("Hue 7"));
     QCOMPARE(tip, number + QStringLiteral(": Hue 7"));
     QCOMPARE(picked, std::optional<uint32_t>(number.toUInt()));
+  }
+
+  // Every one of a record's 32 colours shows in its swatch, as the client
+  // would draw them (15-bit values widened to 24 bits).
+  void aSwatchShowsEveryColourOfItsRecord() {
+    ScriptedRunner runner;
+    const auto hues = ManyHues();
+    std::set<QRgb> shown;
+    runner.dialogSteps.push_back([&](QDialog& dialog) {
+      if (!ShowActive(dialog)) {
+        return PressCancel(dialog);
+      }
+      QListView& grid = Grid(dialog);
+      const QRect swatch = grid.visualRect(grid.model()->index(2, 0));  // a red ramp
+      const QImage painted = grid.viewport()->grab(swatch).toImage();
+      for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+          shown.insert(painted.pixel(x, y) & 0xFFFFFFu);
+        }
+      }
+      return PressCancel(dialog);
+    });
+    RunHuePicker(nullptr, runner, *hues, HueNumbering::Gump, 0);
+    const HueRecord& record = *hues->Find(2);
+    for (const uint16_t colour : record.colours) {
+      QVERIFY2(shown.count(WidenPixel(colour)) == 1,
+               qPrintable(QString::number(WidenPixel(colour), 16)));
+    }
   }
 
   void cancelGivesNothing() {

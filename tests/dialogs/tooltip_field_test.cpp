@@ -23,6 +23,15 @@ std::vector<TooltipDialog> TooltipDialogs() {
       {"resize image", "Resize Image Properties", Item(ItemResizePic).Image(100).Tooltip(77)},
       {"page button", "Button Properties",
        Item(ItemPageButton).Image(60).Down(60).Param(2).Tooltip(77)},
+      {"tiled image", "Tiled Image Properties",
+       Item(ItemTiledPic).Image(60).Size(10, 10).Tooltip(77)},
+      {"alpha region", "Alpha Region Properties", Item(ItemAlphaRegion).Size(5, 5).Tooltip(77)},
+      {"check box", "Check Box Properties", Item(ItemCheckbox).Image(60).Down(60).Tooltip(77)},
+      {"radio button", "Radio Button Properties", Item(ItemRadio).Image(60).Down(60).Tooltip(77)},
+      {"text entry", "Text Entry Properties", Item(ItemTextEntry).Size(10, 10).Tooltip(77)},
+      {"html", "HTML Properties", Item(ItemHtml).Text("x").Size(10, 10).Tooltip(77)},
+      {"localized html", "Localized HTML Properties",
+       Item(ItemLocalizedHtml).Cliloc(5).Size(10, 10).Tooltip(77)},
   };
 }
 

@@ -597,7 +597,8 @@ class TemplateBuilderTest : public QObject {
       QCOMPARE(built.dialog->result(), keyCase.result);
       QVERIFY(!built.dialog->isVisible());
     }
-    // Enter in any control but a push button (which presses itself) is OK.
+    // Enter in any control but a push button (which presses itself) is OK;
+    // a multi-line edit one can type in takes it as a line break.
     for (const DialogControl& c : t.controls) {
       if (c.id == kUnnamedControl || c.Has(FlagHidden) || c.Has(FlagDisabled) ||
           c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) {
@@ -612,6 +613,11 @@ class TemplateBuilderTest : public QObject {
       control->setFocus();
       built.dialog->setResult(-1);
       QTest::keyClick(control, Qt::Key_Return);
+      if (c.kind == ControlKind::MultiLineEdit && !c.Has(FlagReadOnly)) {
+        QVERIFY2(built.dialog->result() == -1, qPrintable(control->objectName()));
+        QVERIFY(qobject_cast<QTextEdit*>(control)->toPlainText().contains(QLatin1Char('\n')));
+        continue;
+      }
       QVERIFY2(built.dialog->result() == QDialog::Accepted, qPrintable(control->objectName()));
     }
     if (FindControl(t, kIdCancel) != nullptr) {
