@@ -17,6 +17,7 @@
 #include "heavy_page.h"
 #include "sample_client/le_bytes.h"
 #include "sample_client/sample_client.h"
+#include "support/item_builders.h"
 #include "support/temporary_directory.h"
 #include "view/compositing.h"
 #include "view/image_sizes.h"
@@ -185,6 +186,49 @@ void BM_DragStepHeavyPage(benchmark::State& state) {
   ViewLeftButtonUp(view, x, y, false);
 }
 BENCHMARK(BM_DragStepHeavyPage)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A page of hued pictures and items (the sample's parchment and plants, each
+// in its own hue, a third of the items partially hued) with hued texts in
+// the client's look. With `fresh` every composition starts without hued
+// copies (the plain images stay decoded): what hueing each picture anew would
+// cost; without, the hued copies stay cached as they do while an item is
+// dragged.
+void BM_ComposeHuedPage(benchmark::State& state) {
+  SampleScene& scene = Scene();
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  GumpPage page;
+  InitPage(page);
+  for (int32_t i = 0; i < 24; ++i) {
+    AppendItem(page, Item(ItemGumpPic).At(40 * (i % 6), 120 * (i / 6)).Image(9300).Hue(2 + i));
+  }
+  for (int32_t i = 0; i < 60; ++i) {
+    const int32_t partial = i % 3 == 0 ? kPartialHueFlag : 0;
+    AppendItem(page, Item(ItemTilePic)
+                         .At(500 + 40 * (i % 12), 60 * (i / 12))
+                         .Image(0x401B)
+                         .Hue((1 + i) | partial));
+  }
+  for (int32_t i = 0; i < 30; ++i) {
+    AppendItem(page,
+               Item(ItemText).At(500, 400 + 12 * i).Param(i).Text("Hued text in the client font"));
+  }
+  ViewState view = MakeView(scene.data, nullptr, &page);
+  view.clientText = true;
+  const bool fresh = state.range(0) != 0;
+  ComposePage(view);
+  for (auto _ : state) {
+    if (fresh) {
+      scene.data.huedImageCache.clear();
+    }
+    ComposePage(view);
+    benchmark::DoNotOptimize(view.canvas.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposeHuedPage)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Each composition's time as a multiple of the floor's in the same run, in
 // processor time (steadier on a shared machine) and in wall time.

@@ -81,6 +81,7 @@ struct RenderArguments {
   int page = 0;
   bool pageGiven = false;
   bool noBackground = false;
+  bool clientText = false;
   std::string output;
 };
 
@@ -88,6 +89,9 @@ std::optional<Failure> Render(const RenderArguments& arguments, std::ostream& er
   ClientData data;
   if (auto failure = ReadClient(arguments.client, data)) {
     return failure;
+  }
+  if (arguments.clientText && !data.missingClientText.empty()) {
+    return Failure{arguments.client, "no " + data.missingClientText + " for --client-text"};
   }
   Design design;
   if (auto failure = ReadDesign(arguments.design, false, &data, design, err)) {
@@ -97,7 +101,7 @@ std::optional<Failure> Render(const RenderArguments& arguments, std::ostream& er
   const int page = arguments.pageGiven ? arguments.page : document.currentPageNumber;
   // As in the designer: page 0 lies beneath the others while the design shows it.
   const bool background = !arguments.noBackground && document.showBackground != 0;
-  const Surface canvas = ComposeDesignPage(document, data, page, background);
+  const Surface canvas = ComposeDesignPage(document, data, page, background, arguments.clientText);
   const std::optional<std::string> png = EncodePng(canvas);
   if (!png) {
     return Failure{arguments.output, "the picture could not be encoded as PNG"};
@@ -214,6 +218,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   renderCommand->add_flag("--no-background", render.noBackground,
                           "leaves out page 0, which otherwise lies beneath the others while the "
                           "design shows it");
+  renderCommand->add_flag("--client-text", render.clientText,
+                          "draws texts, text entries and HTML as the client does, with the "
+                          "folder's unifont1.mul and hues.mul");
   renderCommand->add_option("-o,--output", render.output, "the PNG file to write")->required();
 
   ExportArguments exporting;

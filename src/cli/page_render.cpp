@@ -5,8 +5,8 @@
 #include "view/compositing.h"
 #include "view/view_state.h"
 
-Surface ComposeDesignPage(const Document& document, ClientData& data, int page,
-                          bool withBackground) {
+Surface ComposeDesignPage(const Document& document, ClientData& data, int page, bool withBackground,
+                          bool clientText) {
   // A selection belongs to an editing session, not to the picture; the
   // copies keep the caller's document as it is.
   GumpPage edited = document.pages[static_cast<std::size_t>(page)];
@@ -17,6 +17,7 @@ Surface ComposeDesignPage(const Document& document, ClientData& data, int page,
   ViewState view;
   view.data = &data;
   view.viewMode = ViewMode::Editing;
+  view.clientText = clientText;
   view.backgroundColour = document.backgroundColour;
   view.backgroundPage = withBackground && page != 0 ? &background : nullptr;
   view.editedPage = &edited;

@@ -7,6 +7,8 @@ struct ClientData;
 
 // The canvas of page `page` exactly as the designer composes it, without the
 // selection marks: the document's background colour, page 0 beneath any
-// other page when `withBackground`, then the page itself.
-Surface ComposeDesignPage(const Document& document, ClientData& data, int page,
-                          bool withBackground);
+// other page when `withBackground`, then the page itself; texts in the
+// client's look when `clientText` and the data hold hues.mul and
+// unifont1.mul.
+Surface ComposeDesignPage(const Document& document, ClientData& data, int page, bool withBackground,
+                          bool clientText = false);

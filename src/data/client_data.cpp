@@ -1,11 +1,14 @@
 #include "data/client_data.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <utility>
 
 #include "data/font_atlas.h"
+#include "data/hues.h"
 #include "data/little_endian.h"
+#include "data/unicode_font.h"
 #include "data/uop_container.h"
 
 namespace {
@@ -182,6 +185,39 @@ std::shared_ptr<ByteSource> OpenContainer(const std::filesystem::path& path) {
   return container;
 }
 
+// The two files client text needs. Each is read whole when present; a file
+// that cannot be opened or read, or that holds nothing usable, counts as
+// missing: the designer then draws without it rather than refusing the
+// client.
+void LoadClientTextFiles(ClientData& data, const std::filesystem::path& directory) {
+  data.hues.reset();
+  data.unicodeFont.reset();
+  data.missingClientText.clear();
+  try {
+    ByteSource hueFile;
+    if (hueFile.Open(directory / kHueFileName)) {
+      auto table = std::make_shared<HueTable>(HueTable::Read(hueFile));
+      if (!table->empty()) {
+        data.hues = std::move(table);
+      }
+    }
+    ByteSource fontFile;
+    if (fontFile.Open(directory / kUnicodeFontFileName)) {
+      auto font = std::make_shared<UnicodeFont>(UnicodeFont::Read(fontFile));
+      if (font->glyphCount() > 0) {
+        data.unicodeFont = std::move(font);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // Whatever was read in full stays; the rest is missing.
+  }
+  if (!data.hues) {
+    data.missingClientText = kHueFileName;
+  } else if (!data.unicodeFont) {
+    data.missingClientText = kUnicodeFontFileName;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> LoadClientData(ClientData& data,
@@ -191,8 +227,12 @@ std::optional<std::string> LoadClientData(ClientData& data,
   for (auto& atlas : data.fontAtlasCache) {
     atlas.reset();
   }
+  data.huedImageCache.clear();
   // Each table is filled whole below and the caches sized to it; only a
   // failure leaves them empty here.
+  data.hues.reset();
+  data.unicodeFont.reset();
+  data.missingClientText.clear();
   const auto fail = [&data](const char* name) {
     ResetIndex(data.gumpIndex);
     ResetIndex(data.artIndex);
@@ -262,6 +302,7 @@ std::optional<std::string> LoadClientData(ClientData& data,
   // Every slot was emptied on the way in; only the sizes follow the tables.
   data.gumpImageCache.resize(data.gumpIndex.size());
   data.artImageCache.resize(data.artIndex.size());
+  LoadClientTextFiles(data, directory);
   return std::nullopt;
 }
 

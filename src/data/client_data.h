@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/byte_source.h"
@@ -114,6 +115,9 @@ struct ClientData {
   ImageCache gumpImageCache = ImageCache(kImageSlots);
   ImageCache artImageCache = ImageCache(kImageSlots);
   std::array<std::unique_ptr<FontAtlas>, kHueCount> fontAtlasCache;
+  // Hued copies of gump and art images, by HuedImageKey (data/hued_images.h);
+  // aged and freed with the images they are copied from.
+  std::unordered_map<uint64_t, std::unique_ptr<DecodedImage>> huedImageCache;
 
   // Optional files: hues.mul colours hued images and client text, unifont1.mul
   // draws client text. Null when the folder lacks them; `missingClientText`

@@ -1,6 +1,7 @@
 #include "data/image_caches.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +36,10 @@ void AgeImageCaches(ClientData& data) {
   for (auto& atlas : data.fontAtlasCache) {
     AgeSlot(atlas);
   }
+  for (auto hued = data.huedImageCache.begin(); hued != data.huedImageCache.end();) {
+    AgeSlot(hued->second);
+    hued = hued->second ? std::next(hued) : data.huedImageCache.erase(hued);
+  }
 }
 
 void FreeImageCaches(ClientData& data) {
@@ -47,4 +52,5 @@ void FreeImageCaches(ClientData& data) {
   for (auto& atlas : data.fontAtlasCache) {
     atlas.reset();
   }
+  data.huedImageCache.clear();
 }

@@ -8,6 +8,9 @@
 #include "data/byte_source.h"
 #include "data/client_data.h"
 
+// The Unicode font the client draws gump text with.
+inline constexpr char kUnicodeFontFileName[] = "unifont1.mul";
+
 // One glyph of a Unicode font: a one-bit picture placed at an offset from
 // the pen. Rows hold ceil(width / 8) bytes each, the leftmost pixel in the
 // most significant bit.

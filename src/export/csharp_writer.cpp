@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "document/text_encoding.h"
@@ -65,11 +66,139 @@ std::string N(int64_t value) {
   return std::to_string(value);
 }
 
+// A number as part of a name: a minus sign is no name's character.
+std::string Suffix(int64_t value) {
+  return value < 0 ? "_minus" + std::to_string(-value) : std::to_string(value);
+}
+
 std::string ReplaceClassName(std::string_view pattern, const std::string& className) {
   std::string out(pattern);
   const auto at = out.find("{}");
   if (at != std::string::npos) {
     out.replace(at, 2, className);
+  }
+  return out;
+}
+
+std::string Bool(bool value) {
+  return value ? "true" : "false";
+}
+
+// The call that lays out one step, without the builder and the semicolon;
+// empty for an item of no known type.
+template <typename ConstantOf>
+std::string LayoutCall(const LayoutStep& step, const CSharpDialect& dialect,
+                       const ConstantOf& constantOf) {
+  if (step.kind == LayoutStep::kGroup) {
+    return "AddGroup(" + N(step.number) + ")";
+  }
+  if (step.kind == LayoutStep::kTooltip) {
+    return "AddTooltip(" + N(step.number) + ")";
+  }
+  const GumpItem& i = *step.item;
+  const std::string area = Args({N(i.x), N(i.y), N(i.width), N(i.height)});
+  switch (i.type) {
+    case ItemGumpPic:
+      return "AddImage(" +
+             (i.hue != 0 ? Args({N(i.x), N(i.y), N(i.imageId), N(i.hue)})
+                         : Args({N(i.x), N(i.y), N(i.imageId)})) +
+             ")";
+    case ItemResizePic:
+      return "AddBackground(" + Args({N(i.x), N(i.y), N(i.width), N(i.height), N(i.imageId)}) + ")";
+    case ItemTilePic:
+      return "AddItem(" +
+             (i.hue != 0 ? Args({N(i.x), N(i.y), N(i.imageId), N(i.hue)})
+                         : Args({N(i.x), N(i.y), N(i.imageId)})) +
+             ")";
+    case ItemText:
+      return "AddLabel(" + Args({N(i.x), N(i.y), N(i.param), CSharpStringLiteral(i.text)}) + ")";
+    case ItemSizedText:
+      return "AddLabelCropped(" + Args({area, N(i.param), CSharpStringLiteral(i.text)}) + ")";
+    case ItemPushButton:
+      // ModernUO's builder makes a reply button by default.
+      return "AddButton(" +
+             (dialect.layoutBuilder
+                  ? Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), constantOf(&i)})
+                  : Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), constantOf(&i),
+                          "GumpButtonType.Reply", "0"})) +
+             ")";
+    case ItemPageButton:
+      return "AddButton(" +
+             Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), "0", "GumpButtonType.Page",
+                   N(i.param)}) +
+             ")";
+    case ItemTiledPic:
+      return "AddImageTiled(" + Args({area, N(i.imageId)}) + ")";
+    case ItemAlphaRegion:
+      return "AddAlphaRegion(" + area + ")";
+    case ItemCheckbox:
+    case ItemRadio: {
+      const char* method = i.type == ItemRadio     ? "AddRadio("
+                           : dialect.layoutBuilder ? "AddCheckbox("
+                                                   : "AddCheck(";
+      return method +
+             Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), Bool(i.checked != 0),
+                   N(i.ident)}) +
+             ")";
+    }
+    case ItemTextEntry: {
+      const std::string args = Args({area, N(i.param), N(i.ident), CSharpStringLiteral(i.text)});
+      if (i.limit == 0) {
+        return "AddTextEntry(" + args + ")";
+      }
+      // RunUO takes the limit as one more argument, ModernUO's builder as a method of its own.
+      return (dialect.layoutBuilder ? "AddTextEntryLimited(" : "AddTextEntry(") +
+             Args({args, N(i.limit)}) + ")";
+    }
+    case ItemHtml:
+      // ModernUO's builder has colour, size and style between the text and the flags.
+      return "AddHtml(" +
+             (dialect.layoutBuilder ? Args({area, CSharpStringLiteral(i.text),
+                                            "background: " + Bool(i.background != 0),
+                                            "scrollbar: " + Bool(i.scrollbar != 0)})
+                                    : Args({area, CSharpStringLiteral(i.text),
+                                            Bool(i.background != 0), Bool(i.scrollbar != 0)})) +
+             ")";
+    case ItemLocalizedHtml:
+      return "AddHtmlLocalized(" +
+             (i.coloured != 0
+                  ? Args({area, N(i.cliloc), N(i.colour), Bool(i.background != 0),
+                          Bool(i.scrollbar != 0)})
+                  : Args({area, N(i.cliloc), Bool(i.background != 0), Bool(i.scrollbar != 0)})) +
+             ")";
+    default:
+      return {};
+  }
+}
+
+// How the player's choices are read, one line a switch id and an entry id,
+// as comments: a local the shard builder has not used yet would not compile
+// where warnings count as errors.
+std::string ReadChoices(const Document& document, const CSharpDialect& dialect) {
+  std::set<int32_t> switches;
+  std::set<int32_t> entries;
+  for (const ExportedPage& page : ExportedPages(document)) {
+    for (const GumpItem* item : page.items) {
+      if (item->type == ItemCheckbox || item->type == ItemRadio) {
+        switches.insert(item->ident);
+      } else if (item->type == ItemTextEntry) {
+        entries.insert(item->ident);
+      }
+    }
+  }
+  if (switches.empty() && entries.empty()) {
+    return {};
+  }
+  std::string out = std::string(kBody) +
+                    "// Every reply holds the checkboxes and radios that are on and every "
+                    "entry's text:\n";
+  for (const int32_t id : switches) {
+    out +=
+        std::string(kBody) + "// bool switch" + Suffix(id) + " = info.IsSwitched(" + N(id) + ");\n";
+  }
+  for (const int32_t id : entries) {
+    out += std::string(kBody) + "// string entry" + Suffix(id) + " = info.GetTextEntry(" + N(id) +
+           ")" + std::string(dialect.entryText) + " ?? \"\";\n";
   }
   return out;
 }
@@ -135,55 +264,18 @@ std::string FormatCSharpGump(const Document& document, const ExportOptions& opti
     out += "AddPage(";
     out += N(page.number);
     out += ");\n";
-    for (const GumpItem* item : page.items) {
-      const GumpItem& i = *item;
-      std::string line;
-      switch (i.type) {
-        case ItemGumpPic:
-          line = "AddImage(" + Args({N(i.x), N(i.y), N(i.imageId)}) + ")";
-          break;
-        case ItemResizePic:
-          line = "AddBackground(" + Args({N(i.x), N(i.y), N(i.width), N(i.height), N(i.imageId)}) +
-                 ")";
-          break;
-        case ItemTilePic:
-          line = "AddItem(" + Args({N(i.x), N(i.y), N(i.imageId)}) + ")";
-          break;
-        case ItemText:
-          line =
-              "AddLabel(" + Args({N(i.x), N(i.y), N(i.param), CSharpStringLiteral(i.text)}) + ")";
-          break;
-        case ItemSizedText:
-          line = "AddLabelCropped(" +
-                 Args({N(i.x), N(i.y), N(i.width), N(i.height), N(i.param),
-                       CSharpStringLiteral(i.text)}) +
-                 ")";
-          break;
-        case ItemPushButton:
-          // ModernUO's builder makes a reply button by default.
-          line = "AddButton(" +
-                 (dialect.layoutBuilder
-                      ? Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), constantOf(item)})
-                      : Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), constantOf(item),
-                              "GumpButtonType.Reply", "0"})) +
-                 ")";
-          break;
-        case ItemPageButton:
-          line = "AddButton(" +
-                 Args({N(i.x), N(i.y), N(i.imageId), N(i.downImageId), "0", "GumpButtonType.Page",
-                       N(i.param)}) +
-                 ")";
-          break;
-        default:
-          continue;
+    for (const LayoutStep& step : page.steps) {
+      const std::string line = LayoutCall(step, dialect, constantOf);
+      if (!line.empty()) {
+        out += std::string(kBody) + call + line + ";\n";
       }
-      out += std::string(kBody) + call + line + ";\n";
     }
   }
   out += "        }\n\n";
 
   out += "        public override void OnResponse(" + std::string(dialect.responseParameters) +
          ")\n        {\n";
+  out += ReadChoices(document, dialect);
   out += std::string(kBody) + "// Button 0: the gump was closed with a right click.\n";
   if (!buttons.empty()) {
     out += std::string(kBody) + "switch (info.ButtonID)\n" + std::string(kBody) + "{\n";

@@ -18,6 +18,9 @@ struct CSharpDialect {
   std::string_view responseParameters;
   // Sends the gump again; "{}" stands for the class name.
   std::string_view sendAgain;
+  // What turns GetTextEntry's answer into the text ("" for ModernUO's string,
+  // "?.Text" for RunUO's TextRelay).
+  std::string_view entryText;
 };
 
 std::string FormatCSharpGump(const Document& document, const ExportOptions& options,

@@ -7,7 +7,12 @@ std::string FormatRawLayout(const Document& document, const ExportOptions&) {
   int textCount = 0;
   for (const ExportedPage& page : ExportedPages(document)) {
     layout += "{ page " + std::to_string(page.number) + " }";
-    for (const GumpItem* item : page.items) {
+    for (const LayoutStep& step : page.steps) {
+      if (step.kind != LayoutStep::kItem) {
+        layout += "{ " + RawStepCommand(step) + " }";
+        continue;
+      }
+      const GumpItem* item = step.item;
       layout += "{ " + RawLayoutCommand(*item, textCount) + " }";
       if (HasText(*item)) {
         texts += TextAsUtf8(item->text) + "\n";

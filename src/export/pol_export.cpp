@@ -29,6 +29,15 @@ std::string StringLiteral(std::string_view text) {
   return out + "\"";
 }
 
+// A layout command as an eScript string (no quote or backslash in it).
+std::string InQuotes(const std::string& command) {
+  // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
+  std::string quoted(1, '"');
+  quoted += command;
+  quoted += '"';
+  return quoted;
+}
+
 // eScript arrays have no trailing comma: the last line ends without one.
 void AppendArray(std::string& out, std::string_view name, const std::vector<std::string>& lines) {
   out += "  var " + std::string(name) + " := array{";
@@ -59,7 +68,12 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
   std::vector<std::string> texts;
   for (const ExportedPage& page : ExportedPages(document)) {
     layout.push_back("\"page " + std::to_string(page.number) + "\"");
-    for (const GumpItem* item : page.items) {
+    for (const LayoutStep& step : page.steps) {
+      if (step.kind != LayoutStep::kItem) {
+        layout.push_back(InQuotes(RawStepCommand(step)));
+        continue;
+      }
+      const GumpItem* item = step.item;
       const int textIndex = static_cast<int>(texts.size());
       if (item->type == ItemPushButton) {
         // The constant goes in place of the code, after the other numbers.
@@ -68,11 +82,7 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
         layout.push_back("\"" + command + "\" + " + constants.at(item));
         continue;
       }
-      // Appended piece by piece: GCC 12 misreads the chained + at -O3 as an overlapping copy.
-      std::string quoted(1, '"');
-      quoted += RawLayoutCommand(*item, textIndex);
-      quoted += '"';
-      layout.push_back(std::move(quoted));
+      layout.push_back(InQuotes(RawLayoutCommand(*item, textIndex)));
       if (HasText(*item)) {
         texts.push_back(StringLiteral(item->text));
       }
@@ -101,7 +111,8 @@ std::string FormatPolScript(const Document& document, const ExportOptions& optio
 }
 
 std::vector<std::string> PolProblems(const Document& document) {
-  std::vector<std::string> problems = ServerProblems(document);
+  // The reply is one dictionary keyed by button codes, switch ids and entry ids alike.
+  std::vector<std::string> problems = ServerProblems(document, ReplyKeys::kOneSpace);
   AddLineBreakProblems(document, "an eScript string", problems);
   return problems;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "document/text_encoding.h"
@@ -24,11 +25,47 @@ bool IsKnownType(ItemType type) {
     case ItemSizedText:
     case ItemPushButton:
     case ItemPageButton:
+    case ItemTiledPic:
+    case ItemAlphaRegion:
+    case ItemCheckbox:
+    case ItemRadio:
+    case ItemTextEntry:
+    case ItemHtml:
+    case ItemLocalizedHtml:
       return true;
     default:
       return false;
   }
 }
+
+bool UsesImage(ItemType type) {
+  switch (type) {
+    case ItemGumpPic:
+    case ItemResizePic:
+    case ItemTilePic:
+    case ItemPushButton:
+    case ItemPageButton:
+    case ItemTiledPic:
+    case ItemCheckbox:
+    case ItemRadio:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool UsesDownImage(ItemType type) {
+  return type == ItemPushButton || type == ItemPageButton || type == ItemCheckbox ||
+         type == ItemRadio;
+}
+
+bool IsSwitch(ItemType type) {
+  return type == ItemCheckbox || type == ItemRadio;
+}
+
+// The client reads hues, switch ids and entry ids as 16 bits.
+constexpr int32_t kLargestClientNumber = 0xFFFF;
+constexpr int32_t kLargestRgb555 = 0x7FFF;
 
 std::string Numbers(std::initializer_list<int64_t> values) {
   std::string out;
@@ -84,10 +121,20 @@ std::vector<ExportedPage> ExportedPages(const Document& document) {
     if (number != 0 && page.empty() && !opened[static_cast<std::size_t>(number)]) {
       continue;
     }
-    ExportedPage exported{number, {}};
+    ExportedPage exported{number, {}, {}};
+    std::optional<int32_t> group;
     for (const GumpItem& item : page) {
-      if (IsKnownType(item.type)) {
-        exported.items.push_back(&item);
+      if (!IsKnownType(item.type)) {
+        continue;
+      }
+      exported.items.push_back(&item);
+      if (item.type == ItemRadio && group != item.group) {
+        group = item.group;
+        exported.steps.push_back({LayoutStep::kGroup, &item, item.group});
+      }
+      exported.steps.push_back({LayoutStep::kItem, &item, 0});
+      if (item.tooltip != 0) {
+        exported.steps.push_back({LayoutStep::kTooltip, &item, item.tooltip});
       }
     }
     pages.push_back(std::move(exported));
@@ -95,8 +142,20 @@ std::vector<ExportedPage> ExportedPages(const Document& document) {
   return pages;
 }
 
+std::string RawStepCommand(const LayoutStep& step) {
+  switch (step.kind) {
+    case LayoutStep::kGroup:
+      return "group " + std::to_string(step.number);
+    case LayoutStep::kTooltip:
+      return "tooltip " + std::to_string(step.number);
+    default:
+      return {};
+  }
+}
+
 bool HasText(const GumpItem& item) {
-  return item.type == ItemText || item.type == ItemSizedText;
+  return item.type == ItemText || item.type == ItemSizedText || item.type == ItemTextEntry ||
+         item.type == ItemHtml;
 }
 
 std::string RawLayoutCommand(const GumpItem& item, int textIndex, std::string_view code) {
@@ -105,11 +164,14 @@ std::string RawLayoutCommand(const GumpItem& item, int textIndex, std::string_vi
   const int64_t id = item.imageId;
   switch (item.type) {
     case ItemGumpPic:
-      return "gumppic " + Numbers({x, y, id});
+      // The client reads the hue only as hue=H, and takes 0 for no hue.
+      return "gumppic " + Numbers({x, y, id}) +
+             (item.hue != 0 ? " hue=" + std::to_string(item.hue) : std::string());
     case ItemResizePic:
       return "resizepic " + Numbers({x, y, id, item.width, item.height});
     case ItemTilePic:
-      return "tilepic " + Numbers({x, y, id});
+      return item.hue != 0 ? "tilepichue " + Numbers({x, y, id, item.hue})
+                           : "tilepic " + Numbers({x, y, id});
     case ItemText:
       return "text " + Numbers({x, y, item.param, textIndex});
     case ItemSizedText:
@@ -121,6 +183,29 @@ std::string RawLayoutCommand(const GumpItem& item, int textIndex, std::string_vi
     }
     case ItemPageButton:
       return "button " + Numbers({x, y, id, item.downImageId, 0, item.param, 0});
+    case ItemTiledPic:
+      return "gumppictiled " + Numbers({x, y, item.width, item.height, id});
+    case ItemAlphaRegion:
+      return "checkertrans " + Numbers({x, y, item.width, item.height});
+    case ItemCheckbox:
+    case ItemRadio:
+      return (item.type == ItemCheckbox ? "checkbox " : "radio ") +
+             Numbers({x, y, id, item.downImageId, item.checked != 0 ? 1 : 0, item.ident});
+    case ItemTextEntry: {
+      const std::string numbers =
+          Numbers({x, y, item.width, item.height, item.param, item.ident, textIndex});
+      return item.limit != 0 ? "textentrylimited " + numbers + " " + std::to_string(item.limit)
+                             : "textentry " + numbers;
+    }
+    case ItemHtml:
+      return "htmlgump " + Numbers({x, y, item.width, item.height, textIndex,
+                                    item.background != 0 ? 1 : 0, item.scrollbar});
+    case ItemLocalizedHtml: {
+      const std::string numbers = Numbers({x, y, item.width, item.height, item.cliloc,
+                                           item.background != 0 ? 1 : 0, item.scrollbar});
+      return item.coloured != 0 ? "xmfhtmlgumpcolor " + numbers + " " + std::to_string(item.colour)
+                                : "xmfhtmlgump " + numbers;
+    }
     default:
       return {};
   }
@@ -145,6 +230,22 @@ std::string DescribeItem(const GumpItem& item, int page) {
              std::to_string(static_cast<uint32_t>(item.param)) + ")" + where;
     case ItemPageButton:
       return "page button to page " + std::to_string(item.param) + where;
+    case ItemTiledPic:
+      return "tiled image " + std::to_string(item.imageId) + where;
+    case ItemAlphaRegion:
+      return "alpha region" + where;
+    case ItemCheckbox:
+      return "checkbox (switch id " + std::to_string(item.ident) + ")" + where;
+    case ItemRadio:
+      return "radio button (switch id " + std::to_string(item.ident) + ", group " +
+             std::to_string(item.group) + ")" + where;
+    case ItemTextEntry:
+      return "text entry " + Quoted(item.text) + " (entry id " + std::to_string(item.ident) + ")" +
+             where;
+    case ItemHtml:
+      return "HTML area " + Quoted(item.text) + where;
+    case ItemLocalizedHtml:
+      return "localized HTML " + std::to_string(item.cliloc) + where;
     default:
       return "item" + where;
   }
@@ -203,9 +304,89 @@ std::unordered_map<const GumpItem*, std::string> ConstantsByItem(
   return constants;
 }
 
-std::vector<std::string> ServerProblems(const Document& document) {
+namespace {
+
+// "The A, B and C" for a clash message.
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string message = "The ";
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    if (n > 0) {
+      message += n + 1 == names.size() ? " and " : ", ";
+    }
+    message += names[n];
+  }
+  return message;
+}
+
+// What an id of the reply is, for the clash check.
+enum class IdKind { kCode, kSwitch, kEntry };
+
+struct IdUser {
+  IdKind kind;
+  std::string description;
+};
+
+void AddRangeProblems(const GumpItem& item, int page, std::vector<std::string>& problems) {
+  const auto problem = [&](const std::string& what) {
+    problems.push_back("The " + DescribeItem(item, page) + " " + what);
+  };
+  if ((item.type == ItemGumpPic || item.type == ItemTilePic) &&
+      (item.hue < 0 || item.hue > kLargestClientNumber)) {
+    problem("has hue " + std::to_string(item.hue) + "; the client reads hues from 0 to 65535.");
+  }
+  if ((IsSwitch(item.type) || item.type == ItemTextEntry) &&
+      (item.ident < 0 || item.ident > kLargestClientNumber)) {
+    problem("has an id beyond 0 to 65535, the ids the client reads.");
+  }
+  if (item.type == ItemTextEntry) {
+    if (item.limit < 0 || item.limit > kMaxTextEntryLimit) {
+      problem("is limited to " + std::to_string(item.limit) +
+              " characters; the servers take 1 to 239 (0: no limit).");
+    }
+    if (item.text.size() > static_cast<std::size_t>(kMaxTextEntryLimit)) {
+      problem("starts with " + std::to_string(item.text.size()) +
+              " characters; the servers refuse a reply whose entry holds more than 239.");
+    }
+  }
+  if (item.type == ItemLocalizedHtml && item.coloured != 0 &&
+      (item.colour < 0 || item.colour > kLargestRgb555)) {
+    problem("has colour " + std::to_string(item.colour) +
+            ", which is not a 15-bit RGB colour (0 to 32767).");
+  }
+}
+
+std::string ClashMessage(int64_t id, const std::vector<IdUser>& users) {
+  std::vector<std::string> names;
+  bool sameKind = true;
+  for (const IdUser& user : users) {
+    names.push_back(user.description);
+    sameKind = sameKind && user.kind == users.front().kind;
+  }
+  const std::string number = std::to_string(id);
+  if (!sameKind) {
+    return JoinNames(names) + " share key " + number +
+           " of the reply, which holds each key once for buttons, switches and entries "
+           "together.";
+  }
+  switch (users.front().kind) {
+    case IdKind::kSwitch:
+      return JoinNames(names) + " share switch id " + number + "; a server cannot tell them apart.";
+    case IdKind::kEntry:
+      return JoinNames(names) + " share entry id " + number + "; a server cannot tell them apart.";
+    default:
+      return JoinNames(names) + " share code " + number + "; a server cannot tell them apart.";
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ServerProblems(const Document& document, ReplyKeys keys) {
   std::vector<std::string> problems;
-  std::map<int32_t, std::vector<std::string>> byCode;
+  // Keyed by kind and id; with one key space every kind counts as the code's.
+  std::map<std::pair<IdKind, int64_t>, std::vector<IdUser>> byId;
+  const auto keyKind = [keys](IdKind kind) {
+    return keys == ReplyKeys::kOneSpace ? IdKind::kCode : kind;
+  };
   ForEachItem(document, [&](const GumpItem& item, int page) {
     if (item.type == ItemPushButton) {
       if (item.param == 0) {
@@ -215,34 +396,33 @@ std::vector<std::string> ServerProblems(const Document& document) {
         problems.push_back("The " + DescribeItem(item, page) +
                            " has a code beyond 2147483647, the largest the servers read.");
       } else {
-        byCode[item.param].push_back(DescribeItem(item, page));
+        byId[{IdKind::kCode, item.param}].push_back({IdKind::kCode, DescribeItem(item, page)});
+      }
+    }
+    if (IsSwitch(item.type) || item.type == ItemTextEntry) {
+      const IdKind kind = IsSwitch(item.type) ? IdKind::kSwitch : IdKind::kEntry;
+      if (keys == ReplyKeys::kOneSpace && item.ident == 0) {
+        problems.push_back("The " + DescribeItem(item, page) +
+                           " has id 0, the key under which the reply holds the button pressed.");
+      } else {
+        byId[{keyKind(kind), item.ident}].push_back({kind, DescribeItem(item, page)});
       }
     }
     if (item.type == ItemPageButton && (item.param < 0 || item.param >= kPageCount)) {
       problems.push_back("The " + DescribeItem(item, page) +
                          " opens a page the design does not have (pages 0 to 9).");
     }
-    const bool hasImages = IsKnownType(item.type) && !HasText(item);
-    const bool hasDownImage = item.type == ItemPushButton || item.type == ItemPageButton;
-    if ((hasImages && item.imageId > kLargestImageId) ||
-        (hasDownImage && item.downImageId > kLargestImageId)) {
+    if ((UsesImage(item.type) && item.imageId > kLargestImageId) ||
+        (UsesDownImage(item.type) && item.downImageId > kLargestImageId)) {
       problems.push_back("The " + DescribeItem(item, page) +
                          " uses an image number beyond 2147483647, the largest the servers read.");
     }
+    AddRangeProblems(item, page, problems);
   });
-  for (const auto& [code, buttons] : byCode) {
-    if (buttons.size() < 2) {
-      continue;
+  for (const auto& [key, users] : byId) {
+    if (users.size() >= 2) {
+      problems.push_back(ClashMessage(key.second, users));
     }
-    std::string message = "The ";
-    for (std::size_t n = 0; n < buttons.size(); ++n) {
-      if (n > 0) {
-        message += n + 1 == buttons.size() ? " and " : ", ";
-      }
-      message += buttons[n];
-    }
-    message += " share code " + std::to_string(code) + "; a server cannot tell them apart.";
-    problems.push_back(std::move(message));
   }
   return problems;
 }

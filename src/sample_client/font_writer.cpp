@@ -1,5 +1,8 @@
 #include "sample_client/font_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/font_atlas.h"
 
 namespace {
@@ -195,4 +198,13 @@ ClientFont ReadableFont() {
     font.glyphs[i] = i <= std::size(kLetters) ? LetterGlyph(kLetters[i - 1]) : LetterGlyph(kBox);
   }
   return font;
+}
+
+std::optional<std::array<uint8_t, 7>> ReadableLetter(char32_t code) {
+  if (code < 33 || code > 126) {
+    return std::nullopt;
+  }
+  std::array<uint8_t, 7> rows{};
+  std::copy(std::begin(kLetters[code - 33]), std::end(kLetters[code - 33]), rows.begin());
+  return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/client_data.h"
@@ -42,3 +43,7 @@ ClientFont UniformFont(uint8_t width, uint8_t height, uint16_t value);
 // a one-pixel dark outline, 8 x 9 cells; the space is 4 pixels wide and
 // empty; codes 127 to 255 show a hollow box.
 ClientFont ReadableFont();
+
+// The readable font's 5 x 7 letter of an ASCII code from 33 to 126: seven
+// rows from the top, bit 4 the leftmost column; nothing for other codes.
+std::optional<std::array<uint8_t, 7>> ReadableLetter(char32_t code);

@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "data/client_data.h"
+#include "data/unicode_font.h"
 #include "data/uop_container.h"
 #include "sample_client/font_writer.h"
+#include "sample_client/hues_writer.h"
 #include "sample_client/image_writer.h"
 #include "sample_client/index_writer.h"
 #include "sample_client/sample_pictures.h"
@@ -64,6 +66,12 @@ Bytes PatchFile(const std::vector<Patch>& patches) {
   return file;
 }
 
+// The same in either form: clients with containers keep them as .mul files.
+void AppendClientTextFiles(std::vector<SampleClientFile>& files) {
+  files.push_back({kHueFileName, HueFileBytes(SampleHueRecords())});
+  files.push_back({kUnicodeFontFileName, UnicodeFontBytes(SampleUnicodeGlyphs())});
+}
+
 }  // namespace
 
 std::vector<SampleClientFile> MakeSampleClient() {
@@ -101,6 +109,7 @@ std::vector<SampleClientFile> MakeSampleClient() {
   files.push_back({kGumpIndexFileName, IndexFileBytes(gumpRecords)});
   files.push_back({kPatchFileName, PatchFile(patches)});
   files.push_back({kFontFileName, FontFileWithTextFont(ReadableFont())});
+  AppendClientTextFiles(files);
   return files;
 }
 
@@ -141,6 +150,7 @@ std::vector<SampleClientFile> MakeUopSampleClient() {
   files.push_back({kArtContainerFileName, WriteContainer(5, artImages).bytes});
   files.push_back({kGumpContainerFileName, WriteContainer(4, gumpImages).bytes});
   files.push_back({kFontFileName, FontFileWithTextFont(ReadableFont())});
+  AppendClientTextFiles(files);
   return files;
 }
 

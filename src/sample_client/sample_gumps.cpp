@@ -472,6 +472,104 @@ SamplePicture CheckBox(bool checked) {
   return box;
 }
 
+// A round radio button sunk into the page; a dark gem in it when on.
+SamplePicture RadioButton(bool on) {
+  constexpr int kSide = 19;
+  const double centre = kSide / 2.0;
+  return Paint(kSide, kSide, [&](int x, int y) -> std::optional<Rgb> {
+    const double px = x + 0.5 - centre;
+    const double py = y + 0.5 - centre;
+    const double r = std::hypot(px, py);
+    if (r > 9.0) {
+      return std::nullopt;
+    }
+    if (r > 8.0) {
+      return Hex(0x3C3428);
+    }
+    if (r > 6.0) {
+      return Bevel(Hex(0xB0A488), (px + py) / r, 0.35);
+    }
+    if (on && r < 4.2) {
+      return Scale(Hex(0x1E5A1E), 0.4 + SphereLight(px / 4.2, py / 4.2));
+    }
+    return Scale(Hex(0xE8E0C8), 0.96 + 0.04 * py / 6.0);
+  });
+}
+
+// The pale panel behind HTML text: a dark line, a light one, then paper.
+FramePainter HtmlFrame() {
+  return [](const FramePoint& p) -> std::optional<Rgb> {
+    const Rim rim = RimAt(p, 2);
+    if (rim.depth <= 0) {
+      return std::nullopt;
+    }
+    if (rim.depth < 1) {
+      return Hex(0x38302A);
+    }
+    if (rim.depth < 3) {
+      return Bevel(Hex(0x9C9080), -rim.light, 0.3);
+    }
+    return Scale(Hex(0xEEE6D2), 0.985 + 0.02 * Grain(p.tx, p.ty, 101));
+  };
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+constexpr int kScrollSide = 16;
+
+// An arrow button of the scroll bar, pointing up or down.
+SamplePicture ScrollArrow(bool up) {
+  SamplePicture arrow =
+      ButtonFace(kScrollSide, kScrollSide, 2, Hex(0x8C7C5C), Hex(0x2A2014), false);
+  Over(arrow, [up](int x, int y) -> std::optional<Rgb> {
+    const double px = x + 0.5;
+    const double py = (up ? y : kScrollSide - 1 - y) + 0.5;
+    if (!InTriangle(px, py, {{8.0, 4.0}, {12.5, 11.0}, {3.5, 11.0}})) {
+      return std::nullopt;
+    }
+    return Hex(0x2A2014);
+  });
+  return arrow;
+}
+
+// The groove the thumb runs in: a dark channel with a lighter middle line.
+SamplePicture ScrollTrack() {
+  return Paint(kScrollSide, 32, [](int x, int y) -> std::optional<Rgb> {
+    if (x == 0 || x == kScrollSide - 1) {
+      return Hex(0x2A2014);
+    }
+    const double across = std::abs(x + 0.5 - kScrollSide / 2.0) / (kScrollSide / 2.0);
+    return Scale(Hex(0x5A4C38), 0.8 + 0.3 * (1.0 - across) + 0.05 * Grain(x, y, 111));
+  });
+}
+
+SamplePicture ScrollThumb() {
+  SamplePicture thumb =
+      ButtonFace(kScrollSide, kScrollSide, 3, Hex(0xC8B080), Hex(0x2A2014), false);
+  Over(thumb, [](int x, int y) -> std::optional<Rgb> {
+    if (x < 4 || x > 11 || (y != 5 && y != 8 && y != 11)) {
+      return std::nullopt;
+    }
+    return Hex(0x5A4628);
+  });
+  return thumb;
+}
+
+// The thumb of the flag-style bar: a small pennant on a pole.
+SamplePicture FlagThumb() {
+  return Paint(kScrollSide, 18, [](int x, int y) -> std::optional<Rgb> {
+    if (x == 3 || x == 4) {
+      return Scale(Hex(0x6B4423), x == 3 ? 1.2 : 0.85);
+    }
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    if (InTriangle(px, py, {{5.0, 1.0}, {15.5, 5.5}, {5.0, 10.0}})) {
+      return Scale(Hex(0xA82A22), 1.1 - 0.04 * py);
+    }
+    return std::nullopt;
+  });
+}
+
 SamplePicture Gem(Rgb colour) {
   SamplePicture gem = Blank(14, 14);
   Ellipsoid(gem, 7, 7, 6.6, 6.6, colour);
@@ -581,12 +679,20 @@ std::vector<SampleGump> SampleGumps() {
   AddFrame(gumps, 5100, 30, 128, MarbleFrame(128));
   AddFrame(gumps, 9250, 15, 32, StonePanelFrame(32));
   AddFrame(gumps, 9270, 15, 32, WoodPanelFrame(32));
+  AddFrame(gumps, 0x2486, 10, 32, HtmlFrame());
 
-  // Buttons.
+  // Buttons, radios and checkboxes, the scroll bar's pieces.
+  gumps.push_back({208, RadioButton(false)});
+  gumps.push_back({209, RadioButton(true)});
   gumps.push_back({210, CheckBox(false)});
   gumps.push_back({211, CheckBox(true)});
   AddCaptionButtons(gumps, 241, "CANCEL");
   AddCaptionButtons(gumps, 247, "OKAY");
+  gumps.push_back({250, ScrollArrow(true)});
+  gumps.push_back({252, ScrollArrow(false)});
+  gumps.push_back({254, ScrollThumb()});
+  gumps.push_back({256, ScrollTrack()});
+  gumps.push_back({0x828, FlagThumb()});
   gumps.push_back({1209, Gem(Hex(0x3050C8))});
   gumps.push_back({1210, Gem(Hex(0x1C2E78))});
   AddSymbolButtons(gumps, 4005, Symbol::Right, Hex(0x4C6488));

@@ -35,8 +35,10 @@ struct SampleStaticItem {
 
 // Every list in ascending id order; the same pictures on every call.
 
-// Every frame style's nine pieces and two more framed backgrounds, buttons,
-// backgrounds and the start-up sample's ornament (60970).
+// Every frame style's nine pieces, two more framed backgrounds and the HTML
+// area's frame (0x2486), buttons, checkboxes (210, 211), radios (208, 209),
+// the scroll bar's arrows, thumb and track (250, 252, 254, 256) and flag
+// thumb (0x828), backgrounds and the start-up sample's ornament (60970).
 std::vector<SampleGump> SampleGumps();
 // verdata.mul's gumps: a replacement of background 9200 and a new ornament.
 std::vector<SampleGump> SampleGumpPatches();

@@ -15,7 +15,21 @@ struct DrawTarget {
   Surface& canvas;
   ClientData& data;
   const SystemColours& colours;
+  // Texts as the client draws them (ViewState::clientText).
+  bool clientText = false;
 };
+
+// The gumps an HTML area is drawn with: the nine pieces of its background
+// frame from kHtmlFrameId, and the scroll bar's arrows, thumb and track
+// (kFlagThumbId the thumb of the flag-style bar).
+inline constexpr uint32_t kHtmlFrameId = 0x2486;
+inline constexpr uint32_t kScrollUpId = 250;
+inline constexpr uint32_t kScrollDownId = 252;
+inline constexpr uint32_t kScrollThumbId = 254;
+inline constexpr uint32_t kScrollTrackId = 256;
+inline constexpr uint32_t kFlagThumbId = 0x828;
+// The columns a scroll bar takes from an HTML area's right side.
+inline constexpr int32_t kScrollBarWidth = 16;
 
 // Composes the canvas and hit map from the view's pages and colour: fill,
 // background page (drawn, never hit), edited page (drawn and recorded).

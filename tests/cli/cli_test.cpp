@@ -94,13 +94,14 @@ class CliTest : public ::testing::Test {
   }
 
   // The designer's own composition of a page, nothing selected.
-  Surface Composed(Document document, int page, bool background) {
+  Surface Composed(Document document, int page, bool background, bool clientText = false) {
     for (GumpPage& each : document.pages) {
       ClearSelection(each);
     }
     ViewState view;
     view.data = &data_;
     view.viewMode = ViewMode::Editing;
+    view.clientText = clientText;
     view.backgroundColour = document.backgroundColour;
     view.backgroundPage = background ? &document.pages[0] : nullptr;
     view.editedPage = &document.pages[static_cast<std::size_t>(page)];
@@ -169,6 +170,29 @@ TEST_F(CliTest, RenderIsTheDesignersCanvasWithoutSelectionMarks) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_TRUE(SamePicture(file("out.png"), Composed(document, c.page, c.background)));
   }
+}
+
+TEST_F(CliTest, RenderWithClientTextDrawsTextsAsTheClientDoes) {
+  const Document document = RichDocument();
+  ASSERT_TRUE(SaveDesign(file("rich.mgump"), document, {}, nullptr));
+  const Outcome outcome = RunTool(
+      {"render", file("rich.mgump"), "--client", client(), "--client-text", "-o", file("out.png")});
+  ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  const Surface clientLook = Composed(document, 2, true, true);
+  EXPECT_NE(clientLook, Composed(document, 2, true));
+  EXPECT_TRUE(SamePicture(file("out.png"), clientLook));
+
+  // A client without the files cannot draw client text: said, not ignored.
+  TemporaryDirectory bare("cli-bare-client");
+  std::vector<SampleClientFile> files = MakeSampleClient();
+  std::erase_if(files, [](const SampleClientFile& f) { return f.name == "unifont1.mul"; });
+  ASSERT_FALSE(WriteClientFiles(bare.path(), files));
+  const Outcome refused = RunTool({"render", file("rich.mgump"), "--client", bare.path().string(),
+                                   "--client-text", "-o", file("bare.png")});
+  EXPECT_EQ(refused.status, kExitFailure);
+  EXPECT_NE(refused.err.find("no unifont1.mul for --client-text"), std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(file("bare.png")));
 }
 
 // A design file keeps no selection, but a document handed over in memory may

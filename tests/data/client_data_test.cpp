@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "data/hues.h"
+#include "data/unicode_font.h"
 #include "sample_client/font_writer.h"
+#include "sample_client/hues_writer.h"
 #include "sample_client/index_writer.h"
 #include "sample_client/le_bytes.h"
+#include "sample_client/unicode_font_writer.h"
 #include "support/temporary_directory.h"
 
 namespace {
@@ -356,6 +360,84 @@ TEST_F(ClientFileLoading, FirstMissingFileInOpeningOrderIsNamed) {
       }
     }
   }
+}
+
+// hues.mul and unifont1.mul are optional: whatever state they are in, the
+// client loads, and the one missing first is named.
+TEST_F(ClientFileLoading, ClientTextFilesAreOptional) {
+  enum class State { Good, Absent, Folder, Empty };
+  struct Case {
+    const char* name;
+    State hues;
+    State font;
+    std::string missing;
+  };
+  const Case cases[] = {
+      {"both there", State::Good, State::Good, ""},
+      {"no hues", State::Absent, State::Good, "hues.mul"},
+      {"no font", State::Good, State::Absent, "unifont1.mul"},
+      {"neither", State::Absent, State::Absent, "hues.mul"},
+      {"hues a folder", State::Folder, State::Good, "hues.mul"},
+      {"font a folder", State::Good, State::Folder, "unifont1.mul"},
+      {"hues without a whole record", State::Empty, State::Good, "hues.mul"},
+      {"font without a glyph", State::Good, State::Empty, "unifont1.mul"},
+  };
+  const Bytes hueBytes = HueFileBytes({RampHue(0x7FFF, "Grey"), RampHue(0x7C00, "Red")});
+  const Bytes fontBytes = UnicodeFontBytes({{u'A', {0, 1, {"##", "#."}}}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto place = [this](const char* name, State state, const Bytes& good) {
+      std::filesystem::remove_all(directory / name);
+      switch (state) {
+        case State::Good:
+          Write(name, good);
+          break;
+        case State::Absent:
+          break;
+        case State::Folder:
+          std::filesystem::create_directory(directory / name);
+          break;
+        case State::Empty:
+          Write(name, Bytes(good.begin(), good.begin() + 50));
+          break;
+      }
+    };
+    place("hues.mul", c.hues, hueBytes);
+    place("unifont1.mul", c.font, fontBytes);
+    ClientData data;
+    // What an earlier client left must not survive.
+    data.hues = std::make_shared<HueTable>();
+    data.unicodeFont = std::make_shared<UnicodeFont>();
+    data.missingClientText = "left over";
+
+    ASSERT_EQ(LoadClientData(data, directory.path()), std::nullopt);
+
+    EXPECT_EQ(data.missingClientText, c.missing);
+    ASSERT_EQ(data.hues != nullptr, c.hues == State::Good);
+    ASSERT_EQ(data.unicodeFont != nullptr, c.font == State::Good);
+    if (data.hues) {
+      ASSERT_EQ(data.hues->size(), 8u);
+      EXPECT_EQ(data.hues->Find(1)->name, "Red");
+    }
+    if (data.unicodeFont) {
+      ASSERT_NE(data.unicodeFont->Find(u'A'), nullptr);
+      EXPECT_EQ(data.unicodeFont->Find(u'A')->yOffset, 1);
+    }
+  }
+}
+
+TEST_F(ClientFileLoading, AClientThatFailsKeepsNoClientText) {
+  Write("hues.mul", HueFileBytes({RampHue(0x7FFF, "Grey")}));
+  Write("unifont1.mul", UnicodeFontBytes({{u'A', {0, 0, {"#"}}}}));
+  ClientData data;
+  ASSERT_EQ(LoadClientData(data, directory.path()), std::nullopt);
+  ASSERT_TRUE(data.hues && data.unicodeFont);
+  std::filesystem::remove(directory / "gumpidx.mul");
+
+  EXPECT_NE(LoadClientData(data, directory.path()), std::nullopt);
+
+  EXPECT_EQ(data.hues, nullptr);
+  EXPECT_EQ(data.unicodeFont, nullptr);
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "data/client_data.h"
 #include "data/font_atlas.h"
 #include "data/gump_images.h"
+#include "data/hues.h"
 #include "data/little_endian.h"
+#include "data/unicode_font.h"
 #include "data/uop_container.h"
 #include "decode_checks.h"
 #include "raster/colour.h"
+#include "sample_client/font_writer.h"
 #include "sample_client/image_writer.h"
 #include "sample_client/le_bytes.h"
 #include "sample_client/sample_pictures.h"
@@ -138,12 +141,12 @@ void ExpectShowsPicture(const DecodedImage* image, const SamplePicture& picture)
   EXPECT_EQ(wrong, 0);
 }
 
-TEST(SampleClient, WritesTheSixFilesAndLoads) {
+TEST(SampleClient, WritesTheEightFilesAndLoads) {
   LoadedSample& sample = Sample();
   ASSERT_FALSE(sample.writeError) << *sample.writeError;
   ASSERT_FALSE(sample.loadError) << *sample.loadError;
-  for (const char* name :
-       {"art.mul", "artidx.mul", "gumpart.mul", "gumpidx.mul", "verdata.mul", "fonts.mul"}) {
+  for (const char* name : {"art.mul", "artidx.mul", "gumpart.mul", "gumpidx.mul", "verdata.mul",
+                           "fonts.mul", "hues.mul", "unifont1.mul"}) {
     const std::filesystem::path path = sample.directory / name;
     ASSERT_TRUE(std::filesystem::exists(path)) << name;
     EXPECT_EQ(std::filesystem::file_size(path), FileBytes(name).size()) << name;
@@ -171,10 +174,10 @@ TEST(SampleClient, UopFormHoldsContainersOfBothVersionsAndFlags) {
   for (const SampleClientFile& file : files) {
     names.insert(file.name);
   }
-  EXPECT_EQ(names,
-            (std::set<std::string>{"gumpartLegacyMUL.uop", "artLegacyMUL.uop", "fonts.mul"}));
+  EXPECT_EQ(names, (std::set<std::string>{"gumpartLegacyMUL.uop", "artLegacyMUL.uop", "fonts.mul",
+                                          "hues.mul", "unifont1.mul"}));
   for (const SampleClientFile& file : files) {
-    if (file.name == "fonts.mul") {
+    if (file.name.ends_with(".mul")) {
       continue;
     }
     SCOPED_TRACE(file.name);
@@ -254,6 +257,7 @@ TEST(SampleClient, EveryFrameStyleHasNineFittingPieces) {
   ASSERT_EQ(bases.size(), 8u);
   bases.push_back(9250);
   bases.push_back(9270);
+  bases.push_back(0x2486);
   std::vector<const DecodedImage*> topLefts;
   for (const uint32_t base : bases) {
     SCOPED_TRACE(base);
@@ -315,8 +319,8 @@ TEST(SampleClient, ButtonsAndBackgroundsDecode) {
   ASSERT_FALSE(Sample().loadError);
   // Released, pressed (and highlighted) faces of one button share a size.
   const std::vector<std::vector<uint32_t>> buttons = {
-      {247, 248},         {241, 242}, {4005, 4006, 4007}, {4014, 4015, 4016},
-      {4017, 4018, 4019}, {210, 211}, {1209, 1210}};
+      {247, 248}, {241, 242}, {4005, 4006, 4007}, {4014, 4015, 4016}, {4017, 4018, 4019},
+      {210, 211}, {208, 209}, {1209, 1210},       {250, 252, 254}};
   for (const std::vector<uint32_t>& faces : buttons) {
     const DecodedImage* first = CheckedGump(faces[0]);
     ASSERT_NE(first, nullptr);
@@ -400,6 +404,46 @@ TEST(SampleClient, TextFontShowsTheHue) {
   }
   EXPECT_GT(huePixels, 5);
   EXPECT_GT(plain->atlasHeight, 6u);
+}
+
+// hues.mul names every record, has one for each designer text hue and
+// distinct text colours; unifont1.mul draws printable ASCII and the accented
+// letters, 'A' as the readable font draws it.
+TEST(SampleClient, ClientTextFilesLoadWithNamedHuesAndTheLetters) {
+  ASSERT_FALSE(Sample().loadError);
+  const ClientData& data = Sample().data;
+  EXPECT_EQ(data.missingClientText, "");
+  ASSERT_TRUE(data.hues && data.unicodeFont);
+  ASSERT_GE(data.hues->size(), kHueCount);
+  std::set<std::string> names;
+  std::set<uint16_t> textColours;
+  for (uint32_t r = 0; r < data.hues->size(); ++r) {
+    const HueRecord* record = data.hues->Find(r);
+    names.insert(record->name);
+    textColours.insert(record->colours[kHueTextColour]);
+  }
+  EXPECT_EQ(names.count(""), 0u);
+  EXPECT_EQ(names.size(), SampleHueRecords().size());
+  EXPECT_GE(textColours.size(), 90u);
+
+  for (char16_t code = 33; code <= 126; ++code) {
+    EXPECT_NE(data.unicodeFont->Find(code), nullptr) << static_cast<int>(code);
+  }
+  for (const char16_t code : {u'\u00E9', u'\u00E8', u'\u00FC', u'\u00F1', u'\u00E7'}) {
+    EXPECT_NE(data.unicodeFont->Find(code), nullptr) << static_cast<int>(code);
+  }
+  EXPECT_GT(data.unicodeFont->Advance(u' '), 0);
+  const UnicodeGlyph* a = data.unicodeFont->Find(u'A');
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->width, 5);
+  ASSERT_EQ(a->height, 7);
+  const std::array<uint8_t, 7> rows = *ReadableLetter(U'A');
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(a->Set(x, y), ((rows[static_cast<std::size_t>(y)] >> (4 - x)) & 1) != 0)
+          << x << "," << y;
+    }
+  }
 }
 
 TEST(SampleClient, UnwritableDirectoryIsReported) {

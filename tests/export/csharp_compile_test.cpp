@@ -94,7 +94,8 @@ class CSharpCompileTest : public ::testing::Test {
 
 // Every item type on page 0 and beyond, texts that need escaping, button
 // names that are not C# names, buttons that close and that keep the gump
-// open.
+// open, hued images, radio groups on two pages, limited and unlimited
+// entries, both kinds of HTML, tooltips.
 Document EveryItemType() {
   Document document;
   SetUpDocument(document);
@@ -115,6 +116,37 @@ Document EveryItemType() {
   AppendItem(document.pages[2],
              Item(ItemPushButton).At(30, 100).Image(4005).Down(4007).Param(2147483647));
   AppendItem(document.pages[2], Item(ItemPageButton).At(30, 160).Image(4014).Down(4016).Param(1));
+
+  AppendItem(document.pages[0], Item(ItemGumpPic).At(5, 5).Image(1417).Hue(1153).Tooltip(1011036));
+  AppendItem(document.pages[0], Item(ItemTilePic).At(50, 20).Image(3821).Hue(kPartialHueFlag | 34));
+  AppendItem(document.pages[0], Item(ItemTiledPic).At(0, 0).Size(400, 10).Image(2624));
+  AppendItem(document.pages[0], Item(ItemAlphaRegion).At(10, 10).Size(380, 280));
+  AppendItem(document.pages[1],
+             Item(ItemCheckbox).At(200, 40).Image(210).Down(211).Ident(1).Checked().Tooltip(1));
+  AppendItem(document.pages[1], Item(ItemRadio).At(200, 60).Image(208).Down(209).Ident(2).Group(1));
+  AppendItem(document.pages[1], Item(ItemRadio).At(200, 80).Image(208).Down(209).Ident(3).Group(2));
+  AppendItem(
+      document.pages[1],
+      Item(ItemTextEntry).At(30, 190).Size(150, 20).Param(0).Ident(1).Text("name \"x\" caf\xE9"));
+  AppendItem(document.pages[1],
+             Item(ItemTextEntry).At(30, 210).Size(150, 20).Param(33).Ident(2).Limit(20));
+  AppendItem(document.pages[1], Item(ItemHtml)
+                                    .At(30, 230)
+                                    .Size(200, 60)
+                                    .Text("<b>bold</b><br><basefont color=#FF0000>red \\ \"q\"")
+                                    .Background()
+                                    .Scrollbar());
+  AppendItem(document.pages[1], Item(ItemHtml).At(30, 300).Size(200, 20));
+  AppendItem(document.pages[2], Item(ItemLocalizedHtml).At(30, 230).Size(200, 60).Cliloc(1011036));
+  AppendItem(document.pages[2], Item(ItemLocalizedHtml)
+                                    .At(30, 300)
+                                    .Size(200, 60)
+                                    .Cliloc(1011037)
+                                    .Colour(0x7FFF)
+                                    .Background()
+                                    .Scrollbar()
+                                    .Tooltip(1011038));
+  AppendItem(document.pages[2], Item(ItemRadio).At(200, 60).Image(208).Down(209).Ident(4).Group(1));
   return document;
 }
 

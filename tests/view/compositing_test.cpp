@@ -5,9 +5,13 @@
 #include <limits>
 #include <memory>
 
+#include "data/hued_images.h"
+#include "data/hues.h"
+#include "data/unicode_font.h"
 #include "document/document.h"
 #include "one_item_page.h"
 #include "raster/colour.h"
+#include "sample_client/unicode_font_writer.h"
 #include "support/image_fixtures.h"
 #include "support/item_builders.h"
 
@@ -406,6 +410,309 @@ TEST_F(TextCompositing, UnknownHueOrEmptyTextDrawsNothing) {
   Text(ItemText, "");
   ComposePage(view_);
   EXPECT_EQ(Hits(0, 0, 4, 4), Picture(4, "...."));
+}
+
+// A hue record that turns every red-channel value to white, except 31 (to
+// green) and 16 (to blue): red pixels turn green, the greys '8' (16, 16, 16)
+// and '#' (0, 0, 0) blue and white.
+HueRecord MarkerHue() {
+  HueRecord record;
+  record.colours.fill(0x7FFF);
+  record.colours[31] = 0x03E0;
+  record.colours[16] = 0x001F;
+  record.colours[kHueTextColour] = 0x7C00;
+  record.name = "marker";
+  return record;
+}
+
+// Record 0 turns everything yellow; records 2 is the marker hue.
+std::shared_ptr<const HueTable> TestHues() {
+  HueRecord yellow;
+  yellow.colours.fill(0x7FE0);
+  yellow.colours[kHueTextColour] = 0x001F;
+  HueRecord plain;
+  return std::make_shared<HueTable>(std::vector<HueRecord>{yellow, plain, MarkerHue()});
+}
+
+TEST_F(Compositing, HuedImagesTakeTheirRecordAndPartialHuesOnlyGreys) {
+  data_->hues = TestHues();
+  PutGumpImage(*data_, 5, {"r8#"});
+  PutArtImage(*data_, 0x4005, {"r8#"});
+  struct Case {
+    const char* name;
+    GumpItem item;
+    std::string row;
+  };
+  const Case cases[] = {
+      {"gump hue 0 shows no hue", Item(ItemGumpPic).At(1, 1).Image(5), "r8#"},
+      {"gump hue 1 shows no hue", Item(ItemGumpPic).At(1, 1).Image(5).Hue(1), "r8#"},
+      {"gump hue 2 is record 2", Item(ItemGumpPic).At(1, 1).Image(5).Hue(2), "gbw"},
+      {"gump hue past the file shows no hue", Item(ItemGumpPic).At(1, 1).Image(5).Hue(99), "r8#"},
+      {"tile hue 0 shows no hue", Item(ItemTilePic).At(1, 1).Image(0x4005), "r8#"},
+      {"tile hue 1 is record 0", Item(ItemTilePic).At(1, 1).Image(0x4005).Hue(1), "yyy"},
+      {"tile hue 3 is record 2", Item(ItemTilePic).At(1, 1).Image(0x4005).Hue(3), "gbw"},
+      {"partial tile hue changes the greys only",
+       Item(ItemTilePic).At(1, 1).Image(0x4005).Hue(3 | kPartialHueFlag), "rbw"},
+      {"partial flag alone shows no hue",
+       Item(ItemTilePic).At(1, 1).Image(0x4005).Hue(kPartialHueFlag), "r8#"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    ComposeOneItem(view_, page, c.item);
+    EXPECT_EQ(Canvas(1, 1, 3, 1), Picture{c.row});
+    EXPECT_EQ(Hits(0, 1, 5, 1), Picture{".000."});
+  }
+  // The plain images stay as they were.
+  EXPECT_EQ(data_->gumpImageCache[5]->colour.at(0, 0), PictureColour('r'));
+  // Without hues.mul every hue shows unhued.
+  data_->hues.reset();
+  GumpPage page;
+  ComposeOneItem(view_, page, Item(ItemTilePic).At(1, 1).Image(0x4005).Hue(3));
+  EXPECT_EQ(Canvas(1, 1, 3, 1), Picture{"r8#"});
+}
+
+TEST_F(Compositing, SelectedHuedImageIsInvertedAndTheHuedPixelFormulaHolds) {
+  HueRecord ramp;
+  for (uint16_t i = 0; i < kHueRecordColours; ++i) {
+    ramp.colours[i] = static_cast<uint16_t>(0x8000 | (31 - i) | (i << 5));
+  }
+  data_->hues = std::make_shared<HueTable>(std::vector<HueRecord>{HueRecord{}, HueRecord{}, ramp});
+  // Red channels 31, 16 and 0: colours 31, 16 and 0 of the ramp, bit 15 dropped.
+  PutGumpImage(*data_, 5, {"r8#"});
+  GumpPage page;
+  ComposeOneItem(view_, page, Item(ItemGumpPic).At(0, 0).Image(5).Hue(2));
+  EXPECT_EQ(view_.canvas.at(0, 0), WidenPixel((31 << 5) | 0));
+  EXPECT_EQ(view_.canvas.at(1, 0), WidenPixel((16 << 5) | 15));
+  EXPECT_EQ(view_.canvas.at(2, 0), WidenPixel(31));
+  ComposeOneItem(view_, page, Item(ItemGumpPic).At(0, 0).Size(3, 1).Image(5).Hue(2).Selected());
+  EXPECT_EQ(view_.canvas.at(0, 0), ~WidenPixel((31 << 5) | 0) & 0xFFFFFF);
+}
+
+TEST_F(Compositing, TiledImageRepeatsOverItsAreaCutAtTheEdges) {
+  PutGumpImage(*data_, 20, {"rg", "b."});
+  Add(ItemTiledPic, 1, 1, 20) = Item(ItemTiledPic).At(1, 1).Size(5, 3).Image(20);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 7, 5), (Picture{".......", ".rgrgr.", ".b.b.b.", ".rgrgr.", "......."}));
+  EXPECT_EQ(Hits(0, 0, 7, 5), (Picture{".......", ".00000.", ".0.0.0.", ".00000.", "......."}));
+  page_[0].selected = 1;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(1, 1, 2, 1), (Picture{"cm"}));
+}
+
+// Under the region every pixel drawn so far keeps half of each channel: the
+// fill, the background page and the items before it; items after it and the
+// pixels beside it stay.
+TEST_F(Compositing, AlphaRegionDimsWhatLiesUnderItInLayerOrder) {
+  PutGumpImage(*data_, 1, {"ww"});
+  PutGumpImage(*data_, 2, {"rr"});
+  PutGumpImage(*data_, 3, {"g"});
+  AppendItem(background_, Item(ItemGumpPic).At(0, 0).Image(1));
+  view_.backgroundPage = &background_;
+  Add(ItemGumpPic, 0, 1, 2);
+  AppendItem(page_, Item(ItemAlphaRegion).At(1, 0).Size(3, 2));
+  Add(ItemGumpPic, 2, 1, 3);
+  ComposePage(view_);
+  const uint32_t expected[2][5] = {
+      {0xFFFFFF, 0x7F7F7F, 0x091A2B, 0x091A2B, kBackground},
+      {0xFF0000, 0x7F0000, 0x00FF00, 0x091A2B, kBackground},
+  };
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(view_.canvas.at(x, y), expected[y][x]) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(Hits(0, 0, 5, 3), (Picture{".111.", "0121.", "....."}));
+  // Selected, the dimmed area shows inverted.
+  page_[1].selected = 1;
+  ComposePage(view_);
+  EXPECT_EQ(view_.canvas.at(3, 0), ~0x091A2Bu & 0xFFFFFF);
+}
+
+TEST_F(Compositing, CheckboxesAndRadiosShowTheirOffOrOnImage) {
+  PutGumpImage(*data_, 210, {"r."});
+  PutGumpImage(*data_, 211, {"gg"});
+  for (const ItemType type : {ItemCheckbox, ItemRadio}) {
+    for (const uint8_t checked : {uint8_t{0}, uint8_t{1}}) {
+      GumpPage page;
+      ComposeOneItem(view_, page, Item(type).At(1, 1).Image(210).Down(211).Checked(checked));
+      EXPECT_EQ(Canvas(1, 1, 2, 1), Picture{checked != 0 ? "gg" : "r."}) << type;
+      EXPECT_EQ(Hits(1, 1, 2, 1), Picture{checked != 0 ? "00" : "0."}) << type;
+    }
+  }
+}
+
+TEST_F(TextCompositing, TextEntryIsCutToItsBoxAndHitOverAllOfIt) {
+  GumpItem& entry = Text(ItemTextEntry, "AAB", 3, 2);
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 6, 4), (Picture{"......", ".r.r..", "..r...", "......"}));
+  EXPECT_EQ(Hits(0, 0, 6, 4), (Picture{"......", ".000..", ".000..", "......"}));
+  // An empty entry is still hit; one of a hue beyond the text hues shows in hue 0.
+  entry.text.clear();
+  entry.width = 4;
+  ComposePage(view_);
+  EXPECT_EQ(Hits(0, 0, 6, 4), (Picture{"......", ".0000.", ".0000.", "......"}));
+  PutFontAtlas(*data_, 0, {{'A', {"gg"}}});
+  entry.text = "A";
+  entry.param = 1152;
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 1, 4, 1), (Picture{".gg."}));
+}
+
+// A client font whose 'A' is an L of three pixels and whose 'B' is one
+// pixel, dropped a row; hue record 2's colour 30 is red.
+class ClientTextCompositing : public Compositing {
+ protected:
+  void SetUp() override {
+    Compositing::SetUp();
+    data_->hues = TestHues();
+    ByteSource font = ByteSource::FromBytes(
+        UnicodeFontBytes({{u'A', {0, 0, {"#.", "##"}}}, {u'B', {0, 1, {"#"}}}}));
+    data_->unicodeFont = std::make_shared<UnicodeFont>(UnicodeFont::Read(font));
+    view_.clientText = true;
+  }
+};
+
+TEST_F(ClientTextCompositing, TextIsDrawnInTheHueColourWithABlackBorder) {
+  Add(ItemText, 1, 1) = Item(ItemText).At(1, 1).Param(2).Text("A");
+  ComposePage(view_);
+  EXPECT_EQ(Canvas(0, 0, 6, 6),
+            (Picture{"......", ".###..", ".#r##.", ".#rr#.", ".####.", "......"}));
+  EXPECT_EQ(Hits(0, 0, 6, 6),
+            (Picture{"......", ".0000.", ".0000.", ".0000.", ".0000.", "......"}));
+  // Hue 0 is record 0 (colour 30 blue); a hue past the file near-black.
+  page_[0].param = 0;
+  ComposePage(view_);
+  EXPECT_EQ(view_.canvas.at(2, 2), PictureColour('b'));
+  page_[0].param = 3;
+  ComposePage(view_);
+  EXPECT_EQ(view_.canvas.at(2, 2), 0x010101u);
+  page_[0].param = -1;
+  ComposePage(view_);
+  EXPECT_EQ(view_.canvas.at(2, 2), 0x010101u);
+}
+
+TEST_F(ClientTextCompositing, CroppedTextAndEntriesAreCutToTheirBoxes) {
+  for (const ItemType type : {ItemSizedText, ItemTextEntry}) {
+    GumpPage page;
+    ComposeOneItem(view_, page, Item(type).At(1, 1).Size(3, 2).Param(2).Text("AB"));
+    EXPECT_EQ(Canvas(0, 0, 6, 4), (Picture{"......", ".###..", ".#r#..", "......"})) << type;
+    EXPECT_EQ(Hits(0, 0, 6, 4), (Picture{"......", ".000..", ".000..", "......"})) << type;
+  }
+}
+
+TEST_F(ClientTextCompositing, WithoutBothFilesTextKeepsTheFontsLook) {
+  for (const bool dropHues : {true, false}) {
+    SetUp();
+    PutFontAtlas(*data_, 2, {{'A', {"gg"}}});
+    if (dropHues) {
+      data_->hues.reset();
+    } else {
+      data_->unicodeFont.reset();
+    }
+    GumpPage page;
+    ComposeOneItem(view_, page, Item(ItemText).At(1, 1).Param(2).Text("A"));
+    EXPECT_EQ(Canvas(0, 1, 4, 1), (Picture{".gg."})) << dropHues;
+  }
+  SetUp();
+  PutFontAtlas(*data_, 2, {{'A', {"gg"}}});
+  view_.clientText = false;
+  GumpPage page;
+  ComposeOneItem(view_, page, Item(ItemText).At(1, 1).Param(2).Text("A"));
+  EXPECT_EQ(Canvas(0, 1, 4, 1), (Picture{".gg."}));
+}
+
+// HTML in the client font: 'A' advances 3, 'B' 2, the space 8; lines are 4
+// rows. Glyphs have no border.
+TEST_F(ClientTextCompositing, HtmlWrapsCentresAndColoursItsText) {
+  Add(ItemHtml, 0, 0) =
+      Item(ItemHtml).At(1, 1).Size(9, 10).Text("AB<br><center>B</center><basefont color=#00FF00>A");
+  ComposePage(view_);
+  // The third line is cut at the area's bottom after its first row.
+  EXPECT_EQ(Canvas(0, 0, 11, 12), (Picture{"...........",  //
+                                           "...........",  //
+                                           "..#........",  //
+                                           "..##.#.....",  //
+                                           "...........",  //
+                                           "...........",  //
+                                           "...........",  //
+                                           ".....#.....",  //
+                                           "...........",  //
+                                           "...........",  //
+                                           "..g........",  //
+                                           "..........."}));
+  EXPECT_EQ(Hits(0, 0, 11, 12)[5], ".000000000.");
+  EXPECT_EQ(Hits(0, 0, 11, 12)[11], "...........");
+}
+
+// An HTML area in the fonts.mul look over 1 x 1 frame pieces (corners '1'
+// '3' '7' '9', edges '2' '4' '6' '8', centre '5') with 16-column scroll bar
+// pieces: up arrow 'y', thumb 'm', track '9', down arrow 'c', flag 'w'.
+// The atlas of hue 0 stands for black text, that of hue 67, the text hue
+// nearest pure green, for green text.
+class HtmlCompositing : public Compositing {
+ protected:
+  void SetUp() override {
+    Compositing::SetUp();
+    const char pieces[] = "123456789";
+    for (uint32_t i = 0; i < 9; ++i) {
+      PutGumpImage(*data_, kHtmlFrameId + i, {std::string(1, pieces[i])});
+    }
+    PutGumpImage(*data_, kScrollUpId, {std::string(16, 'y')});
+    PutGumpImage(*data_, kScrollThumbId, {std::string(16, 'm')});
+    PutGumpImage(*data_, kScrollTrackId, {std::string(16, '9')});
+    PutGumpImage(*data_, kScrollDownId, {std::string(16, 'c')});
+    PutGumpImage(*data_, kFlagThumbId, {std::string(16, 'w')});
+  }
+};
+
+TEST_F(HtmlCompositing, FrameTextAndScrollBarFillTheArea) {
+  // Glyphs of one code are as wide in every hue, as in the real font.
+  PutFontAtlas(*data_, 0,
+               {{'A', {"rr"}},
+                {'#', {"r"}},
+                {'1', {"r."}},
+                {'0', {"r"}},
+                {'3', {"r"}},
+                {'5', {"r"}},
+                {'6', {"r"}}});
+  PutFontAtlas(
+      *data_, 67,
+      {{'A', {"gg"}}, {'#', {"g"}}, {'1', {"g."}}, {'0', {"w"}}, {'3', {"m"}}, {'6', {"c"}}});
+  struct Case {
+    const char* name;
+    GumpItem item;
+    Picture canvas;
+  };
+  const Case cases[] = {
+      {"frame and scroll bar: text wraps 16 columns short of the width",
+       Item(ItemHtml).Size(20, 6).Background().Scrollbar().Text("AAA"),
+       {"rrrryyyyyyyyyyyyyyyy", "rr55mmmmmmmmmmmmmmmm", "45559999999999999999",
+        "45559999999999999999", "45559999999999999999", "7888cccccccccccccccc"}},
+      {"flag-style bar without a frame",
+       Item(ItemHtml).Size(20, 3).Scrollbar(2).Text("A<basefont color=#00ff00>A</basefont>A"),
+       {"rrggwwwwwwwwwwwwwwww", "rr..9999999999999999", "....9999999999999999"}},
+      {"text alone, centred and cut at the bottom",
+       Item(ItemHtml).Size(6, 2).Text("<center>A</center>A<br>A<br>A"),
+       {"..rr..", "rr...."}},
+      {"localized HTML shows its number, in its colour",
+       Item(ItemLocalizedHtml).Size(12, 1).Cliloc(1011036).Colour(0x03E0),
+       {"gg.wg.g.wmc."}},
+      {"localized HTML without a colour is black",
+       Item(ItemLocalizedHtml).Size(3, 1).Cliloc(5),
+       {"rr."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GumpPage page;
+    ComposeOneItem(view_, page, c.item);
+    const auto w = c.canvas[0].size();
+    const auto h = c.canvas.size();
+    EXPECT_EQ(Canvas(0, 0, static_cast<int>(w), static_cast<int>(h)), c.canvas);
+    Picture hits(h, std::string(w, '0') + ".");
+    hits.push_back(std::string(w + 1, '.'));
+    EXPECT_EQ(Hits(0, 0, static_cast<int>(w + 1), static_cast<int>(h + 1)), hits);
+  }
 }
 
 }  // namespace

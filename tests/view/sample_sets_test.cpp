@@ -63,11 +63,36 @@ Document SampleDocument(ClientData& data) {
     at += 31;
   }
   AppendItem(page, Item(ItemTilePic).At(5, 5).Image(0x4040));
+
+  // Page 3: every element beyond the first set, with texts and hues.
+  GumpPage& elements = document.pages[3];
+  AppendItem(elements, Item(ItemResizePic).At(10, 10).Size(600, 420).Image(9270));
+  AppendItem(elements, Item(ItemTiledPic).At(30, 30).Size(150, 70).Image(4005));
+  AppendItem(elements, Item(ItemGumpPic).At(200, 30).Image(60970).Hue(35));
+  AppendItem(elements, Item(ItemTilePic).At(340, 30).Image(0x401B).Hue(20 | kPartialHueFlag));
+  AppendItem(elements, Item(ItemTilePic).At(400, 30).Image(0x401B).Hue(60));
+  AppendItem(elements, Item(ItemAlphaRegion).At(20, 20).Size(300, 60));
+  AppendItem(elements, Item(ItemCheckbox).At(30, 120).Image(210).Down(211).Checked());
+  AppendItem(elements, Item(ItemRadio).At(60, 120).Image(208).Down(209));
+  AppendItem(elements, Item(ItemRadio).At(90, 120).Image(208).Down(209).Checked());
+  AppendItem(elements, Item(ItemText).At(130, 120).Param(53).Text("Client text"));
+  AppendItem(elements, Item(ItemSizedText).At(130, 140).Size(60, 20).Param(5).Text("Cropped text"));
+  AppendItem(elements,
+             Item(ItemTextEntry).At(30, 170).Size(120, 20).Param(33).Text("entry \xE9t\xE9"));
+  AppendItem(elements, Item(ItemHtml).At(30, 200).Size(260, 120).Background().Scrollbar().Text(
+                           "<center><b>Title</b></center>Some <i>words</i> that wrap "
+                           "over <u>lines</u><br><basefont color=#A00000>red</basefont>"));
+  AppendItem(elements, Item(ItemHtml).At(300, 200).Size(200, 120).Scrollbar(2).Text("Flag bar"));
+  AppendItem(elements,
+             Item(ItemLocalizedHtml).At(30, 340).Size(200, 40).Cliloc(1011036).Colour(0x7C00));
+  AppendItem(elements,
+             Item(ItemLocalizedHtml).At(250, 340).Size(200, 40).Cliloc(500000).Background());
   return document;
 }
 
-Surface Compose(ClientData& data, GumpPage& page) {
+Surface Compose(ClientData& data, GumpPage& page, bool clientText = false) {
   ViewState view;
+  view.clientText = clientText;
   view.data = &data;
   view.viewMode = ViewMode::Editing;
   view.backgroundColour = 0x563412;
@@ -111,6 +136,23 @@ TEST(SampleSets, MulAndUopFormsComposeTheSameCanvases) {
     EXPECT_GT(PixelsOtherThan(mulCanvas, 0x123456), 10000u) << "page " << number;
     EXPECT_TRUE(mulCanvas == uopCanvas) << "page " << number;
   }
+}
+
+TEST(SampleSets, EveryElementComposesTheSameInBothFormsWithAndWithoutClientText) {
+  LoadedSet mul(MakeSampleClient());
+  LoadedSet uop(MakeUopSampleClient());
+  ASSERT_EQ(mul.loadError, std::nullopt);
+  ASSERT_EQ(uop.loadError, std::nullopt);
+  ASSERT_TRUE(mul.data.hues && mul.data.unicodeFont);
+  ASSERT_TRUE(uop.data.hues && uop.data.unicodeFont);
+  Document mulDocument = SampleDocument(mul.data);
+  Document uopDocument = SampleDocument(uop.data);
+  const Surface fontsLook = Compose(mul.data, mulDocument.pages[3]);
+  const Surface clientLook = Compose(mul.data, mulDocument.pages[3], true);
+  EXPECT_TRUE(fontsLook == Compose(uop.data, uopDocument.pages[3]));
+  EXPECT_TRUE(clientLook == Compose(uop.data, uopDocument.pages[3], true));
+  EXPECT_FALSE(fontsLook == clientLook);
+  EXPECT_GT(PixelsOtherThan(clientLook, 0x123456), 100000u);
 }
 
 TEST(SampleSets, UopFormDrawsItsGumpAboveTheOldLimit) {

@@ -25,9 +25,18 @@ namespace Server.Gumps
         Reply = 1,
     }
 
+    // The builder's text alignment; only its Left default is used here.
+    public enum TextAlignment
+    {
+        Left,
+        Center,
+        Right,
+    }
+
     public readonly ref struct RelayInfo
     {
         public int ButtonID { get { return 0; } }
+        public System.ReadOnlySpan<int> Switches { get { return new System.ReadOnlySpan<int>(); } }
         public bool IsSwitched(int switchID) { return false; }
         public string GetTextEntry(int entryID) { return null; }
     }
@@ -62,7 +71,19 @@ namespace Server.Gumps
         public void AddGroup(int group) { }
         public void AddTextEntry(int x, int y, int width, int height, int hue, int entryID, string initialText = null) { }
         public void AddTextEntryLimited(int x, int y, int width, int height, int hue, int entryID, string initialText, int size) { }
+        // Between the text and the flags sit colour, size, style and alignment:
+        // an export passes background: and scrollbar: by name.
+        public void AddHtml(int x, int y, int width, int height, string text, int color = 0, int size = -1,
+                            byte fontStyle = 0, TextAlignment align = TextAlignment.Left,
+                            bool background = false, bool scrollbar = false) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number,
+                                     bool background = false, bool scrollbar = false) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number, int color,
+                                     bool background = false, bool scrollbar = false) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number, string args, int color,
+                                     bool background = false, bool scrollbar = false) { }
         public void AddTooltip(int number) { }
+        public void AddTooltip(int number, string args) { }
     }
 
     public abstract class DynamicGump : BaseGump

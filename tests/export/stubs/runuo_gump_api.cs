@@ -59,11 +59,15 @@ namespace Server.Gumps
         public void AddLabel(int x, int y, int hue, string text) { }
         public void AddLabelCropped(int x, int y, int width, int height, int hue, string text) { }
         public void AddHtml(int x, int y, int width, int height, string text, bool background, bool scrollbar) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number, bool background, bool scrollbar) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number, int color, bool background, bool scrollbar) { }
+        public void AddHtmlLocalized(int x, int y, int width, int height, int number, string args, int color, bool background, bool scrollbar) { }
         public void AddButton(int x, int y, int normalID, int pressedID, int buttonID, GumpButtonType type, int param) { }
         public void AddCheck(int x, int y, int inactiveID, int activeID, bool initialState, int switchID) { }
         public void AddRadio(int x, int y, int inactiveID, int activeID, bool initialState, int switchID) { }
         public void AddGroup(int group) { }
         public void AddTextEntry(int x, int y, int width, int height, int hue, int entryID, string initialText) { }
+        public void AddTextEntry(int x, int y, int width, int height, int hue, int entryID, string initialText, int size) { }
         public void AddTooltip(int number) { }
 
         public virtual void OnResponse(Server.Network.NetState sender, RelayInfo info) { }
