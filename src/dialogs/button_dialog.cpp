@@ -11,6 +11,7 @@
 #include "dialogs/dialog_support.h"
 #include "dialogs/rules/button_rules.h"
 #include "dialogs/rules/image_id_rules.h"
+#include "dialogs/tooltip_field.h"
 #include "resources/dialog_templates.h"
 
 namespace {
@@ -39,6 +40,7 @@ class ButtonDialog : public QDialog {
   FieldSpin* codeSpin_;
   QCheckBox& closesGump_;
   QComboBox& pageToOpen_;
+  TooltipField tooltip_;
 };
 
 ButtonDialog::ButtonDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout,
@@ -58,7 +60,8 @@ ButtonDialog::ButtonDialog(QWidget* owner, DialogContext& context, const DialogT
       code_(RequiredControl<QLineEdit>(controls_, kIdButtonCode)),
       codeSpin_(new FieldSpin(code_, RequiredControl<SpinArrows>(controls_, kIdButtonCodeSpin))),
       closesGump_(RequiredControl<QCheckBox>(controls_, kIdClosesGump)),
-      pageToOpen_(RequiredControl<QComboBox>(controls_, kIdPageToOpen)) {
+      pageToOpen_(RequiredControl<QComboBox>(controls_, kIdPageToOpen)),
+      tooltip_(controls_) {
   const ButtonDialogOpening opening =
       OpenButtonDialog(context_.data, context_.document, context_.document.editItem);
   up_->Open(opening.upImageId);
@@ -74,6 +77,7 @@ ButtonDialog::ButtonDialog(QWidget* owner, DialogContext& context, const DialogT
   name_.setText(ShownText(opening.name));
   codeSpin_->SetValue(opening.code);
   closesGump_.setChecked(opening.closesGump);
+  tooltip_.Open(opening.tooltip);
   EnableForKind(opening.kind);
 
   connect(up_, &ImageIdField::chosen, this, [this](quint32 id) {
@@ -106,6 +110,7 @@ void ButtonDialog::accept() {
   values.name = StoredText(name_.text());
   values.code = FieldText(code_);
   values.closesGump = closesGump_.isChecked();
+  values.tooltip = tooltip_.Text();
   if (const std::optional<DialogMessage> refusal = AcceptButtonDialog(
           context_.data, context_.document, values, context_.document.editItem)) {
     ShowRefusal(context_.runner, *this, *refusal);

@@ -8,8 +8,10 @@
 #include "dialogs/coordinate_group.h"
 #include "dialogs/dialog_context.h"
 #include "dialogs/dialog_support.h"
+#include "dialogs/hue_field.h"
 #include "dialogs/rules/image_dialog_rules.h"
 #include "dialogs/rules/image_id_rules.h"
+#include "dialogs/tooltip_field.h"
 #include "resources/dialog_templates.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct SingleImageKind {
   PickerKind picker = PickerKind::Gump;
   const ImageIndex& (*index)(const ClientData&) = nullptr;
   AcceptImage accept = nullptr;
+  HueNumbering hues = HueNumbering::Gump;
 };
 
 const SingleImageKind kGumpImage{
@@ -32,6 +35,7 @@ const SingleImageKind kGumpImage{
     PickerKind::Gump,
     [](const ClientData& data) -> const ImageIndex& { return data.gumpIndex; },
     AcceptGumpImageDialog,
+    HueNumbering::Gump,
 };
 
 const SingleImageKind kTileImage{
@@ -40,6 +44,7 @@ const SingleImageKind kTileImage{
     PickerKind::Tile,
     [](const ClientData& data) -> const ImageIndex& { return data.artIndex; },
     AcceptTileImageDialog,
+    HueNumbering::Tile,
 };
 
 class SingleImageDialog : public QDialog {
@@ -56,6 +61,8 @@ class SingleImageDialog : public QDialog {
   DialogControls controls_;
   CoordinateGroup coordinates_;
   ImageIdField* id_;
+  HueField* hue_;
+  TooltipField tooltip_;
 };
 
 SingleImageDialog::SingleImageDialog(QWidget* owner, DialogContext& context,
@@ -67,13 +74,17 @@ SingleImageDialog::SingleImageDialog(QWidget* owner, DialogContext& context,
       controls_(BuildDialog(*this, layout)),
       coordinates_(controls_),
       id_(new ImageIdField(*this, controls_, kind.ids, kind.index(context.data), kind.picker,
-                           context, pick)) {
+                           context, pick)),
+      hue_(new HueField(*this, controls_, kind.hues, context)),
+      tooltip_(controls_) {
   const ImageIndex& index = kind_.index(context_.data);
   const ImageDialogOpening opening = OpenImageDialog(index, context_.document.editItem);
   id_->Open(opening.imageId);
   coordinates_.SetSizeEnabled(false);
   coordinates_.SetSize(opening.size.width, opening.size.height);
   coordinates_.SetPosition(opening.x, opening.y);
+  hue_->Open(opening.hue, opening.partialHue);
+  tooltip_.Open(opening.tooltip);
   connect(id_, &ImageIdField::chosen, this, [this](quint32 id) {
     const ImageSize size = ShownImageSize(kind_.index(context_.data), id);
     coordinates_.SetSize(size.width, size.height);
@@ -81,7 +92,8 @@ SingleImageDialog::SingleImageDialog(QWidget* owner, DialogContext& context,
 }
 
 void SingleImageDialog::accept() {
-  const ImageDialogValues values{id_->Text(), coordinates_.X(), coordinates_.Y()};
+  const ImageDialogValues values{id_->Text(),  coordinates_.X(),   coordinates_.Y(),
+                                 hue_->Text(), hue_->PartialHue(), tooltip_.Text()};
   if (const std::optional<DialogMessage> refusal =
           kind_.accept(context_.data, values, context_.document.editItem)) {
     ShowRefusal(context_.runner, *this, *refusal);
@@ -104,6 +116,7 @@ class ResizeImageDialog : public QDialog {
   CoordinateGroup coordinates_;
   ImageIdField* id_;
   QComboBox& styles_;
+  TooltipField tooltip_;
 };
 
 ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context,
@@ -115,7 +128,8 @@ ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context,
       id_(new ImageIdField(*this, controls_,
                            {kIdGumpImage, kIdGumpImageCopy, kIdImageSpin, kIdBrowse},
                            context.data.gumpIndex, PickerKind::Gump, context, pick)),
-      styles_(RequiredControl<QComboBox>(controls_, kIdFrameStyle)) {
+      styles_(RequiredControl<QComboBox>(controls_, kIdFrameStyle)),
+      tooltip_(controls_) {
   const ResizeDialogOpening opening =
       OpenResizeImageDialog(context_.data, context_.document.editItem);
   id_->Open(opening.imageId);
@@ -125,6 +139,7 @@ ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context,
     styles_.addItem(QString::fromStdString(style.name));
   }
   styles_.setCurrentIndex(opening.styleLine);
+  tooltip_.Open(opening.tooltip);
 
   connect(id_, &ImageIdField::entered, this, [this](quint64 number) {
     styles_.setCurrentIndex(FrameStyleLineForId(context_.data.frameStyles, number));
@@ -137,8 +152,8 @@ ResizeImageDialog::ResizeImageDialog(QWidget* owner, DialogContext& context,
 }
 
 void ResizeImageDialog::accept() {
-  const ResizeDialogValues values{id_->Text(), coordinates_.X(), coordinates_.Y(),
-                                  coordinates_.Width(), coordinates_.Height()};
+  const ResizeDialogValues values{id_->Text(),          coordinates_.X(),      coordinates_.Y(),
+                                  coordinates_.Width(), coordinates_.Height(), tooltip_.Text()};
   if (const std::optional<DialogMessage> refusal =
           AcceptResizeImageDialog(context_.data, values, context_.document.editItem)) {
     ShowRefusal(context_.runner, *this, *refusal);

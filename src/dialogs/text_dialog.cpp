@@ -10,6 +10,7 @@
 #include "dialogs/dialog_context.h"
 #include "dialogs/dialog_support.h"
 #include "dialogs/rules/text_rules.h"
+#include "dialogs/tooltip_field.h"
 #include "document/document.h"
 #include "resources/dialog_templates.h"
 
@@ -33,6 +34,7 @@ class TextDialog : public QDialog {
   FieldSpin* hueSpin_;
   OwnerDrawnArea& swatch_;
   QCheckBox& specifySize_;
+  TooltipField tooltip_;
 };
 
 TextDialog::TextDialog(QWidget* owner, DialogContext& context, const DialogTemplate& layout)
@@ -44,7 +46,8 @@ TextDialog::TextDialog(QWidget* owner, DialogContext& context, const DialogTempl
       hue_(RequiredControl<QLineEdit>(controls_, kIdHue)),
       hueSpin_(new FieldSpin(hue_, RequiredControl<SpinArrows>(controls_, kIdImageSpin))),
       swatch_(RequiredControl<OwnerDrawnArea>(controls_, kIdHueSwatch)),
-      specifySize_(RequiredControl<QCheckBox>(controls_, kIdSpecifySize)) {
+      specifySize_(RequiredControl<QCheckBox>(controls_, kIdSpecifySize)),
+      tooltip_(controls_) {
   const TextDialogOpening opening = OpenTextDialog(context_.data, context_.document.editItem);
   text_.setText(ShownText(opening.text));
   specifySize_.setChecked(opening.specifySize);
@@ -53,6 +56,7 @@ TextDialog::TextDialog(QWidget* owner, DialogContext& context, const DialogTempl
   coordinates_.SetPosition(opening.x, opening.y);
   hueSpin_->SetValue(opening.hue);
   hueSpin_->SetPosition(opening.lastHuePosition);
+  tooltip_.Open(opening.tooltip);
 
   swatch_.SetPainter([this](QPainter& painter, const QRect& area) {
     painter.fillRect(area, QColorFromColorRef(HueSwatchColour(hueSpin_->Position())));
@@ -92,6 +96,7 @@ void TextDialog::accept() {
   values.height = coordinates_.Height();
   values.hue = FieldText(hue_);
   values.lastHuePosition = hueSpin_->Position();
+  values.tooltip = tooltip_.Text();
   if (const std::optional<DialogMessage> refusal =
           AcceptTextDialog(values, context_.document.editItem)) {
     ShowRefusal(context_.runner, *this, *refusal);

@@ -16,6 +16,15 @@ enum DialogTemplateId : int {
   DialogResizeImage = 112,
   DialogButton = 116,
   DialogAbout = 119,
+  DialogHuePicker = 150,
+  // The server elements beyond the first set.
+  DialogTiledImage = 160,
+  DialogAlphaRegion = 161,
+  DialogCheckbox = 162,
+  DialogRadio = 163,
+  DialogTextEntry = 164,
+  DialogHtml = 165,
+  DialogLocalizedHtml = 166,
 };
 
 // Labels and group boxes that no code addresses.
@@ -63,6 +72,48 @@ inline constexpr int kIdClosesGump = 1058;
 inline constexpr int kIdPageToOpen = 1060;
 inline constexpr int kIdCredits = 1061;
 inline constexpr int kIdAboutClient = 1062;  // the client read, filled in by the shell
+// The tooltip's cliloc number, on every item dialog.
+inline constexpr int kIdTooltip = 1200;
+// The hue of a gump or tile image, the button opening the hue picker and the
+// tile image's partial hue.
+inline constexpr int kIdImageHue = 1201;
+inline constexpr int kIdHuePickerButton = 1202;
+inline constexpr int kIdPartialHue = 1203;
+// The hue picker: the number typed or picked, the picked hue's name and the swatches.
+inline constexpr int kIdHueNumber = 1204;
+inline constexpr int kIdHueName = 1205;
+inline constexpr int kIdHueGrid = 1206;
+// The dialogs of the server elements beyond the first set.
+inline constexpr int kIdTiledImage = 1300;
+inline constexpr int kIdTiledImageCopy = 1301;
+inline constexpr int kIdOffImage = 1302;
+inline constexpr int kIdOffImageCopy = 1303;
+inline constexpr int kIdOffSpin = 1304;
+inline constexpr int kIdOffBrowse = 1305;
+inline constexpr int kIdOnImage = 1306;
+inline constexpr int kIdOnImageCopy = 1307;
+inline constexpr int kIdOnSpin = 1308;
+inline constexpr int kIdOnBrowse = 1309;
+inline constexpr int kIdInitiallyChecked = 1310;
+inline constexpr int kIdSwitchId = 1311;
+inline constexpr int kIdSwitchIdSpin = 1312;
+inline constexpr int kIdGroup = 1313;
+inline constexpr int kIdGroupSpin = 1314;
+inline constexpr int kIdEntryId = 1315;
+inline constexpr int kIdEntryIdSpin = 1316;
+inline constexpr int kIdEntryText = 1317;
+inline constexpr int kIdLimitLength = 1318;
+inline constexpr int kIdLimit = 1319;
+inline constexpr int kIdLimitSpin = 1320;
+inline constexpr int kIdHtmlText = 1321;
+inline constexpr int kIdHtmlBackground = 1322;
+inline constexpr int kIdScrollbar = 1323;
+inline constexpr int kIdCliloc = 1324;
+inline constexpr int kIdColoured = 1325;
+inline constexpr int kIdColour = 1326;
+inline constexpr int kIdColourSpin = 1327;
+inline constexpr int kIdColourSwatch = 1328;
+inline constexpr int kIdChooseColour = 1329;
 
 enum class ControlKind : uint8_t {
   Label,          // static text, left-aligned
@@ -147,3 +198,8 @@ const DialogTemplate* FindDialogTemplate(int id);
 // The control with that id in a template, or nullptr; unnamed controls are
 // not found.
 const DialogControl* FindControl(const DialogTemplate& dialog, int id);
+
+// The tooltip row of an item dialog, its label at `labelLeft` and its field
+// at `fieldLeft`, `top` units down: a row of its own, 15 units high with the
+// gap below it.
+std::vector<DialogControl> TooltipRow(int labelLeft, int fieldLeft, int top);

@@ -75,6 +75,7 @@ void MainWindow::SwitchClientFolder() {
   data_ = std::move(*fresh);
   fresh.reset();
   RememberClientFolder(*folder);
+  UpdateClientTextCommand();
   Refresh();
 }
 

@@ -21,6 +21,7 @@
 #include "dialogs/dialog_runner.h"
 #include "dialogs/image_picker.h"
 #include "dialogs/item_dialog.h"
+#include "dialogs/rules/element_rules.h"
 #include "export/export_formats.h"
 #include "resources/menus.h"
 #include "shell/about_box.h"
@@ -55,6 +56,20 @@ std::string InsertStepName(ItemType type) {
       return "Insert Tile Image";
     case ItemResizePic:
       return "Insert Resize Image";
+    case ItemTiledPic:
+      return "Insert Tiled Image";
+    case ItemAlphaRegion:
+      return "Insert Alpha Region";
+    case ItemCheckbox:
+      return "Insert Check Box";
+    case ItemRadio:
+      return "Insert Radio Button";
+    case ItemTextEntry:
+      return "Insert Text Entry";
+    case ItemHtml:
+      return "Insert HTML";
+    case ItemLocalizedHtml:
+      return "Insert Localized HTML";
     default:
       return "Insert Button";
   }
@@ -255,6 +270,27 @@ void MainWindow::RunCommand(int id) {
     case kCmdInsertButton:
       InsertItem(ItemPushButton);
       break;
+    case kCmdInsertTiledImage:
+      InsertItem(ItemTiledPic);
+      break;
+    case kCmdInsertAlphaRegion:
+      InsertItem(ItemAlphaRegion);
+      break;
+    case kCmdInsertCheckbox:
+      InsertItem(ItemCheckbox);
+      break;
+    case kCmdInsertRadio:
+      InsertItem(ItemRadio);
+      break;
+    case kCmdInsertTextEntry:
+      InsertItem(ItemTextEntry);
+      break;
+    case kCmdInsertHtml:
+      InsertItem(ItemHtml);
+      break;
+    case kCmdInsertLocalizedHtml:
+      InsertItem(ItemLocalizedHtml);
+      break;
     case kCmdProperties:
       EditSelectedItem();
       break;
@@ -294,8 +330,7 @@ void MainWindow::RunCommand(int id) {
 }
 
 void MainWindow::InsertItem(ItemType type) {
-  document_.editItem = GumpItem{};
-  document_.editItem.type = type;
+  document_.editItem = NewElement(type, document_);
   if (type == ItemPushButton) {
     document_.editButtonName.clear();
     document_.editButtonCode = 0;

@@ -73,6 +73,12 @@ class MainWindow : public QMainWindow {
   ViewPane* viewPane() const { return pane_; }
   ElementList* elementList() const { return elementList_; }
 
+  // View > Client Text against the client read: greyed, with a tooltip
+  // naming the missing file, while the client lacks hues.mul or
+  // unifont1.mul; otherwise checked as the settings keep it. The view draws
+  // client text only while the entry is enabled and checked.
+  void UpdateClientTextCommand();
+
   // The window's modified mark and the Edit menu's Undo and Redo entries
   // follow the history; called after every change of it.
   void UpdateModifiedMark();
@@ -203,6 +209,7 @@ class MainWindow : public QMainWindow {
   ViewPane* pane_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
   QAction* showGrid_ = nullptr;
+  QAction* clientText_ = nullptr;
   QLabel* pointerLabel_ = nullptr;
   QLabel* selectionLabel_ = nullptr;
   QLabel* zoomLabel_ = nullptr;

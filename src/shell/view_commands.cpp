@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -20,6 +22,9 @@ namespace {
 constexpr const char* kGridShownKey = "grid/shown";
 constexpr const char* kGridSpacingKey = "grid/spacing";
 constexpr const char* kGridColourKey = "grid/colour";
+// Client text is the user's choice as well; it stays kept while a client
+// lacking its files greys the entry.
+constexpr const char* kClientTextKey = "clientText";
 
 QString ZoomText(uint32_t zoom) {
   return QStringLiteral("%1 %").arg(zoom * 100);
@@ -47,6 +52,15 @@ void StoreGrid(const GridSettings& grid) {
 void MainWindow::SetUpViewCommands() {
   showGrid_ = Command(kCmdShowGrid);
   showGrid_->setCheckable(true);
+  clientText_ = Command(kCmdClientText);
+  clientText_->setCheckable(true);
+  clientText_->setEnabled(false);
+  // The greyed entry says which file it waits for.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    if (menu->actions().contains(clientText_)) {
+      menu->setToolTipsVisible(true);
+    }
+  }
 
   auto* toolBar = addToolBar(QStringLiteral("View"));
   toolBar->setObjectName(QStringLiteral("viewToolBar"));
@@ -81,6 +95,7 @@ void MainWindow::SetUpViewCommands() {
 void MainWindow::AttachViewControls() {
   view_->state().grid = StoredGrid();
   showGrid_->setChecked(view_->state().grid.shown);
+  UpdateClientTextCommand();
   PresentView(view_->state());
   zoomBox_->setEnabled(true);
   connect(view_, &ViewWidget::ZoomChanged, this, &MainWindow::UpdateZoomControls);
@@ -109,8 +124,28 @@ bool MainWindow::RunViewCommand(int id) {
     case kCmdGridSettings:
       EditGrid();
       return true;
+    case kCmdClientText:
+      QSettings().setValue(QLatin1String(kClientTextKey), clientText_->isChecked());
+      UpdateClientTextCommand();
+      Refresh();
+      return true;
     default:
       return false;
+  }
+}
+
+void MainWindow::UpdateClientTextCommand() {
+  const bool available = data_.hues != nullptr && data_.unicodeFont != nullptr;
+  QString missing = QString::fromStdString(data_.missingClientText);
+  if (missing.isEmpty()) {
+    missing = QLatin1String(data_.hues == nullptr ? "hues.mul" : "unifont1.mul");
+  }
+  const bool wanted = QSettings().value(QLatin1String(kClientTextKey), false).toBool();
+  clientText_->setEnabled(available);
+  clientText_->setToolTip(available ? QString() : QStringLiteral("%1 is missing").arg(missing));
+  clientText_->setChecked(available && wanted);
+  if (view_ != nullptr) {
+    view_->state().clientText = available && wanted;
   }
 }
 

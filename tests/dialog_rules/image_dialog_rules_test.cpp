@@ -41,11 +41,11 @@ std::optional<DialogMessage> Accept(const ClientData& data, Dialog dialog, const
                                     GumpItem& item) {
   switch (dialog) {
     case Dialog::Gump:
-      return AcceptGumpImageDialog(data, {id, "1", "2"}, item);
+      return AcceptGumpImageDialog(data, {id, "1", "2", "", false, ""}, item);
     case Dialog::Tile:
-      return AcceptTileImageDialog(data, {id, "1", "2"}, item);
+      return AcceptTileImageDialog(data, {id, "1", "2", "", false, ""}, item);
     case Dialog::Resize:
-      return AcceptResizeImageDialog(data, {id, "1", "2", "20", "20"}, item);
+      return AcceptResizeImageDialog(data, {id, "1", "2", "20", "20", ""}, item);
   }
   return std::nullopt;
 }
@@ -91,7 +91,8 @@ TEST(ImageDialogOk, RefusesWithTheFirstFailedCheck) {
 TEST(ImageDialogOk, StoresTheImagesOwnSizeAndKeepsTheOtherFields) {
   const auto data = FixtureData();
   GumpItem item = Item(ItemGumpPic).Selected().Param(9).Size(5, 0);
-  ASSERT_FALSE(AcceptGumpImageDialog(*data, {"0", "-30", "40000"}, item).has_value());
+  ASSERT_FALSE(
+      AcceptGumpImageDialog(*data, {"0", "-30", "40000", "", false, ""}, item).has_value());
   EXPECT_EQ(item.imageId, 0U);
   EXPECT_EQ(item.x, -30);
   EXPECT_EQ(item.y, 40000);
@@ -102,12 +103,91 @@ TEST(ImageDialogOk, StoresTheImagesOwnSizeAndKeepsTheOtherFields) {
   EXPECT_EQ(item.param, 9);
 
   item.type = ItemTilePic;
-  ASSERT_FALSE(AcceptTileImageDialog(*data, {"16411", "", ""}, item).has_value());
+  ASSERT_FALSE(AcceptTileImageDialog(*data, {"16411", "", "", "", false, ""}, item).has_value());
   EXPECT_EQ(item.imageId, 16411U);
   EXPECT_EQ(item.x, 0);
   EXPECT_EQ(item.y, 0);
   EXPECT_EQ(item.width, 44);
   EXPECT_EQ(item.height, 60);
+}
+
+TEST(ImageDialogOk, TakesTheHueInTheItemsRangeAndAPartialHueOnlyWithAHue) {
+  const char* kGumpHueRange = "Hue must be a number up to 65535 (0 for none) !";
+  const char* kTileHueRange = "Hue must be a number up to 32767 (0 for none) !";
+  struct Case {
+    Dialog dialog;
+    const char* hue;
+    bool partial;
+    std::optional<int32_t> stored;  // nothing: refused with `message`
+    const char* message;
+  };
+  const Case cases[] = {
+      {Dialog::Gump, "", false, 0, nullptr},
+      {Dialog::Gump, "0", false, 0, nullptr},
+      {Dialog::Gump, "1153", false, 1153, nullptr},
+      {Dialog::Gump, "65535", false, 65535, nullptr},  // bit 15 is an ordinary hue bit here
+      {Dialog::Gump, "65536", false, std::nullopt, kGumpHueRange},
+      {Dialog::Gump, "99999999999999999999", false, std::nullopt, kGumpHueRange},
+      {Dialog::Gump, "5", true, 5, nullptr},  // no partial hue on gump images
+      {Dialog::Tile, "", false, 0, nullptr},
+      {Dialog::Tile, "1153", false, 1153, nullptr},
+      {Dialog::Tile, "1153", true, 1153 | kPartialHueFlag, nullptr},
+      {Dialog::Tile, "32767", true, 0xFFFF, nullptr},
+      {Dialog::Tile, "32768", false, std::nullopt, kTileHueRange},  // would read as partial
+      {Dialog::Tile, "0", true, std::nullopt, "Partial hue needs a hue !"},
+      {Dialog::Tile, "", true, std::nullopt, "Partial hue needs a hue !"},
+  };
+  const auto data = FixtureData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hue) + (c.partial ? " partial" : ""));
+    const bool tile = c.dialog == Dialog::Tile;
+    const GumpItem before = Item(tile ? ItemTilePic : ItemGumpPic).Hue(77).Tooltip(3);
+    GumpItem item = before;
+    ImageDialogValues values{tile ? "16411" : "0", "1", "2", c.hue, c.partial, "3"};
+    const std::optional<DialogMessage> message = tile ? AcceptTileImageDialog(*data, values, item)
+                                                      : AcceptGumpImageDialog(*data, values, item);
+    if (c.stored) {
+      EXPECT_EQ(message, std::nullopt);
+      EXPECT_EQ(item.hue, *c.stored);
+    } else {
+      EXPECT_EQ(message, (DialogMessage{c.message,
+                                        tile ? "Tile Image Properties" : "Gump Image Properties"}));
+      EXPECT_EQ(item, before);
+    }
+  }
+}
+
+TEST(ImageDialogOk, AMissingImageIsReportedBeforeABadHue) {
+  const auto data = FixtureData();
+  GumpItem item = Item(ItemTilePic);
+  EXPECT_EQ(AcceptTileImageDialog(*data, {"1", "", "", "40000", true, "x"}, item),
+            (DialogMessage{"Tile image doesn't exist !", "Tile Image Properties"}));
+  EXPECT_EQ(AcceptTileImageDialog(*data, {"16411", "", "", "0", true, "x"}, item),
+            (DialogMessage{"Partial hue needs a hue !", "Tile Image Properties"}));
+}
+
+TEST(ImageDialogOpening, SplitsATileImagesPartialFlagFromItsHue) {
+  const auto data = FixtureData();
+  struct Case {
+    ItemType type;
+    int32_t stored;
+    int32_t hue;
+    bool partial;
+  };
+  const Case cases[] = {
+      {ItemTilePic, 1153, 1153, false},
+      {ItemTilePic, 1153 | kPartialHueFlag, 1153, true},
+      {ItemTilePic, kPartialHueFlag, 0, true},  // shown as stored, refused on OK
+      {ItemGumpPic, 1153 | kPartialHueFlag, 1153 | kPartialHueFlag, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const ImageDialogOpening opening =
+        OpenImageDialog(data->artIndex, Item(c.type).Hue(c.stored).Tooltip(500));
+    EXPECT_EQ(opening.hue, c.hue);
+    EXPECT_EQ(opening.partialHue, c.partial);
+    EXPECT_EQ(opening.tooltip, 500);
+  }
 }
 
 TEST(ImageDialogOpening, ShowsTheIdAndItsImagesSizeOrNothing) {
@@ -128,7 +208,8 @@ TEST(ImageDialogOpening, ShowsTheIdAndItsImagesSizeOrNothing) {
 TEST(ResizeDialogOk, StoresTheSizeAsTypedEvenBelowTwenty) {
   const auto data = FixtureData();
   GumpItem item = Item(ItemResizePic).Selected();
-  ASSERT_FALSE(AcceptResizeImageDialog(*data, {"100", "-7", "", "5", "40000"}, item).has_value());
+  ASSERT_FALSE(
+      AcceptResizeImageDialog(*data, {"100", "-7", "", "5", "40000", ""}, item).has_value());
   EXPECT_EQ(item.imageId, 100U);
   EXPECT_EQ(item.x, -7);
   EXPECT_EQ(item.y, 0);

@@ -126,7 +126,8 @@ TEST(TextDialogOk, WritesTextKindHuePositionAndSizeAsRead) {
                           .width = "17",
                           .height = "",
                           .hue = "64",
-                          .lastHuePosition = 2};
+                          .lastHuePosition = 2,
+                          .tooltip = ""};
   ASSERT_FALSE(AcceptTextDialog(values, item).has_value());
   EXPECT_EQ(item.type, ItemText);
   EXPECT_EQ(item.text, "Caf\xE9");

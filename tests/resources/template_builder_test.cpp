@@ -243,10 +243,10 @@ class TemplateBuilderTest : public QObject {
 
     Built built = Build(t);
     QCOMPARE(built.dialog->size(),
-             QSize(qRound(182 * averageWidth / 4.0), qRound(103 * height / 8.0)));
-    // OK is at (65, 85, 50, 14).
+             QSize(qRound(182 * averageWidth / 4.0), qRound(118 * height / 8.0)));
+    // OK is at (65, 100, 50, 14).
     QCOMPARE(built.controls.at(kIdOk)->geometry(),
-             QRect(qRound(65 * averageWidth / 4.0), qRound(85 * height / 8.0),
+             QRect(qRound(65 * averageWidth / 4.0), qRound(100 * height / 8.0),
                    qRound(50 * averageWidth / 4.0), qRound(14 * height / 8.0)));
   }
 
@@ -280,6 +280,8 @@ class TemplateBuilderTest : public QObject {
         first = kIdOk;
       } else if (dialogTemplate.id == DialogAbout) {
         first = kIdCredits;
+      } else if (dialogTemplate.id == DialogHuePicker) {
+        first = kIdHueNumber;
       }
       QTest::newRow(std::to_string(dialogTemplate.id).c_str()) << dialogTemplate.id << first;
     }
@@ -313,8 +315,8 @@ class TemplateBuilderTest : public QObject {
   void tabKeyWalksTheTextDialog() {
     Built built = Build(Template(DialogText));
     QVERIFY(ShowActive(*built.dialog));
-    const int order[] = {kIdY,           kIdWidth, kIdHeight, kIdText, kIdHue,
-                         kIdSpecifySize, kIdOk,    kIdCancel, kIdX};
+    const int order[] = {kIdY,           kIdWidth,   kIdHeight, kIdText,   kIdHue,
+                         kIdSpecifySize, kIdTooltip, kIdOk,     kIdCancel, kIdX};
     for (const int id : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), built.controls.at(id));
@@ -595,7 +597,8 @@ class TemplateBuilderTest : public QObject {
       QCOMPARE(built.dialog->result(), keyCase.result);
       QVERIFY(!built.dialog->isVisible());
     }
-    // Enter in any control but a push button (which presses itself) is OK.
+    // Enter in any control but a push button (which presses itself) is OK;
+    // a multi-line edit one can type in takes it as a line break.
     for (const DialogControl& c : t.controls) {
       if (c.id == kUnnamedControl || c.Has(FlagHidden) || c.Has(FlagDisabled) ||
           c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) {
@@ -610,6 +613,11 @@ class TemplateBuilderTest : public QObject {
       control->setFocus();
       built.dialog->setResult(-1);
       QTest::keyClick(control, Qt::Key_Return);
+      if (c.kind == ControlKind::MultiLineEdit && !c.Has(FlagReadOnly)) {
+        QVERIFY2(built.dialog->result() == -1, qPrintable(control->objectName()));
+        QVERIFY(qobject_cast<QTextEdit*>(control)->toPlainText().contains(QLatin1Char('\n')));
+        continue;
+      }
       QVERIFY2(built.dialog->result() == QDialog::Accepted, qPrintable(control->objectName()));
     }
     if (FindControl(t, kIdCancel) != nullptr) {

@@ -70,24 +70,39 @@ ExpectedDialog Dialog(int id, std::string title, int width, int height, std::vec
   return {id, std::move(title), width, height, std::move(group)};
 }
 
-// The gump and tile image dialogs differ in their box, label and ids.
-ExpectedDialog SingleImageDialog(int id, std::string title, DialogRect box, DialogRect labelRect,
-                                 std::string label, int field, int hiddenCopy) {
-  return Dialog(id, std::move(title), 182, 92, CoordinateGroup(box, 170, kSizes),
-                {
-                    Label(std::move(label), labelRect),
-                    At(field, {65, 55, 36, 10}),
-                    Arrows(1009, {93, 65, 11, 10}, kIds),
-                    At(1032, {101, 55, 15, 10}, ">>"),
-                    At(1, {65, 75, 50, 14}, "OK"),
-                    At(2, {121, 75, 50, 14}, "Cancel"),
-                    Hidden(hiddenCopy),
-                });
+// The tooltip row every item dialog has.
+std::vector<Expected> TooltipRow(DialogRect label, DialogRect field) {
+  return {Label("Tooltip :", label), At(1200, field)};
+}
+
+// The gump and tile image dialogs differ in their box, label and ids, and the
+// tile dialog's partial hue box on a row of its own.
+ExpectedDialog SingleImageDialog(int id, std::string title, DialogRect box, std::string label,
+                                 int field, int hiddenCopy, bool partialHue) {
+  const int left = box.left;
+  std::vector<Expected> rest = {
+      Label(std::move(label), {left, 55, 55, 10}), At(field, {65, 55, 36, 10}),
+      Arrows(1009, {93, 65, 11, 10}, kIds),        At(1032, {101, 55, 15, 10}, ">>"),
+      Label("Hue :", {left, 70, 55, 10}),          At(1201, {65, 70, 36, 10}),
+      At(1202, {104, 70, 35, 10}, "Hues..."),
+  };
+  const int shift = partialHue ? 15 : 0;
+  if (partialHue) {
+    rest.push_back(At(1203, {65, 85, 60, 10}, "Partial hue"));
+  }
+  for (const Expected& e :
+       TooltipRow({left, 85 + shift, 62 - left, 10}, {65, 85 + shift, 50, 10})) {
+    rest.push_back(e);
+  }
+  rest.push_back(At(1, {65, 100 + shift, 50, 14}, "OK"));
+  rest.push_back(At(2, {121, 100 + shift, 50, 14}, "Cancel"));
+  rest.push_back(Hidden(hiddenCopy));
+  return Dialog(id, std::move(title), 182, 117 + shift, CoordinateGroup(box, 170, kSizes), rest);
 }
 
 std::vector<ExpectedDialog> ExpectedDialogs() {
   return {
-      Dialog(105, "Text Properties", 182, 103, CoordinateGroup({5, 5, 170, 40}, 170, kSizes),
+      Dialog(105, "Text Properties", 182, 118, CoordinateGroup({5, 5, 170, 40}, 170, kSizes),
              {
                  Label("Text :", {5, 55, 25, 10}),
                  At(1003, {35, 55, 140, 12}),
@@ -96,11 +111,13 @@ std::vector<ExpectedDialog> ExpectedDialogs() {
                  Arrows(1009, {101, 70, 11, 10}, {0, 100}),
                  At(1015, {35, 70, 25, 10}),
                  At(1019, {120, 70, 55, 10}, "&Specify Size"),
-                 At(1, {65, 85, 50, 14}, "OK"),
-                 At(2, {121, 85, 50, 14}, "Cancel"),
+                 Label("Tooltip :", {5, 85, 57, 10}),
+                 At(1200, {65, 85, 50, 10}),
+                 At(1, {65, 100, 50, 14}, "OK"),
+                 At(2, {121, 100, 50, 14}, "Cancel"),
              }),
-      SingleImageDialog(107, "Gump Image Properties", {7, 5, 168, 40}, {7, 55, 55, 10},
-                        "Gump Image ID :", 1020, 1034),
+      SingleImageDialog(107, "Gump Image Properties", {7, 5, 168, 40}, "Gump Image ID :", 1020,
+                        1034, false),
       Dialog(110, "Select Image", 277, 193, {},
              {
                  At(1, {165, 175, 50, 14}, "OK"),
@@ -110,21 +127,23 @@ std::vector<ExpectedDialog> ExpectedDialogs() {
                  At(1031, {85, 15, 185, 150}),
                  At(1035, {142, 175, 18, 14}),
              }),
-      SingleImageDialog(111, "Tile Image Properties", {5, 5, 170, 40}, {5, 55, 55, 10},
-                        "Tile Image ID :", 1036, 1037),
-      Dialog(112, "Resize Image Properties", 182, 102,
+      SingleImageDialog(111, "Tile Image Properties", {5, 5, 170, 40}, "Tile Image ID :", 1036,
+                        1037, true),
+      Dialog(112, "Resize Image Properties", 182, 117,
              CoordinateGroup({5, 5, 170, 40}, 170, {20, 32767}),
              {
                  Label("Image ID :", {5, 55, 35, 10}),
                  At(1020, {43, 69, 48, 10}),
                  Arrows(1009, {111, 69, 11, 10}, kIds),
                  At(1032, {91, 69, 15, 10}, ">>"),
-                 At(1, {65, 84, 50, 14}, "OK"),
-                 At(2, {121, 84, 50, 14}, "Cancel"),
+                 Label("Tooltip :", {5, 84, 35, 10}),
+                 At(1200, {43, 84, 50, 10}),
+                 At(1, {65, 99, 50, 14}, "OK"),
+                 At(2, {121, 99, 50, 14}, "Cancel"),
                  Hidden(1034),
                  At(1039, {43, 53, 132, 145}),
              }),
-      Dialog(116, "Button Properties", 182, 183, CoordinateGroup({5, 5, 172, 40}, 169, kSizes),
+      Dialog(116, "Button Properties", 182, 198, CoordinateGroup({5, 5, 172, 40}, 169, kSizes),
              {
                  Label("Up-State Image ID:", {5, 55, 70, 10}),
                  At(1047, {80, 55, 36, 10}),
@@ -145,8 +164,19 @@ std::vector<ExpectedDialog> ExpectedDialogs() {
                  At(1058, {70, 114, 60, 10}, "Closes gump"),
                  Label("Page to open :", {15, 145, 53, 10}),
                  At(1060, {70, 145, 65, 168}),
-                 At(1, {74, 164, 50, 14}, "OK"),
-                 At(2, {127, 164, 50, 14}, "Cancel"),
+                 Label("Tooltip :", {5, 160, 72, 10}),
+                 At(1200, {80, 160, 50, 10}),
+                 At(1, {74, 179, 50, 14}, "OK"),
+                 At(2, {127, 179, 50, 14}, "Cancel"),
+             }),
+      Dialog(150, "Select Hue", 281, 197, {},
+             {
+                 Label("Hue :", {5, 7, 20, 10}),
+                 At(1204, {27, 5, 36, 12}),
+                 At(1205, {70, 7, 205, 10}),
+                 At(1206, {5, 22, 271, 150}),
+                 At(1, {165, 178, 50, 14}, "OK"),
+                 At(2, {221, 178, 50, 14}, "Cancel"),
              }),
   };
 }

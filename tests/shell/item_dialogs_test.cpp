@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "dialog_driving.h"
 #include "resources/dialog_templates.h"
@@ -45,8 +46,44 @@ ItemBuilder Sample(ItemType type) {
           .Down(60970)
           .Size(kSampleGumpWidth, kSampleGumpHeight)
           .Param(3);
+    case ItemTiledPic:
+      return ItemBuilder(item).Image(60970).Size(90, 60).Tooltip(1011036);
+    case ItemAlphaRegion:
+      return ItemBuilder(item).Size(80, 50);
+    case ItemCheckbox:
+      return ItemBuilder(item)
+          .Image(60970)
+          .Down(5100)
+          .Size(kSampleGumpWidth, kSampleGumpHeight)
+          .Ident(4)
+          .Checked();
+    case ItemRadio:
+      return ItemBuilder(item)
+          .Image(60970)
+          .Down(5100)
+          .Size(kSampleGumpWidth, kSampleGumpHeight)
+          .Ident(5)
+          .Group(2);
+    case ItemTextEntry:
+      return ItemBuilder(item).Size(100, 20).Param(33).Ident(6).Text("Name").Limit(20);
+    case ItemHtml:
+      return ItemBuilder(item).Text("a<br>b").Size(120, 60).Background().Scrollbar(2);
+    case ItemLocalizedHtml:
+      return ItemBuilder(item).Cliloc(1062248).Size(120, 60).Colour(0x7C00).Scrollbar(1);
     default:
       return ItemBuilder(item).Image(60970).Size(kSampleGumpWidth, kSampleGumpHeight);
+  }
+}
+
+// "1010=5" retypes a field, "text=..." replaces the HTML text.
+void Play(QDialog& dialog, const QStringList& actions) {
+  for (const QString& action : actions) {
+    if (action.startsWith(QLatin1String("text="))) {
+      dialog.findChild<QTextEdit*>(QString::number(kIdHtmlText))->setPlainText(action.mid(5));
+      continue;
+    }
+    const qsizetype equals = action.indexOf(QLatin1Char('='));
+    Retype(dialog, action.left(equals).toInt(), action.mid(equals + 1));
   }
 }
 
@@ -64,6 +101,13 @@ class ItemDialogsTest : public QObject {
     QTest::newRow("tile image") << int{kCmdInsertTileImage} << "Tile Image Properties";
     QTest::newRow("resize image") << int{kCmdInsertResizeImage} << "Resize Image Properties";
     QTest::newRow("button") << int{kCmdInsertButton} << "Button Properties";
+    QTest::newRow("tiled image") << int{kCmdInsertTiledImage} << "Tiled Image Properties";
+    QTest::newRow("alpha region") << int{kCmdInsertAlphaRegion} << "Alpha Region Properties";
+    QTest::newRow("check box") << int{kCmdInsertCheckbox} << "Check Box Properties";
+    QTest::newRow("radio button") << int{kCmdInsertRadio} << "Radio Button Properties";
+    QTest::newRow("text entry") << int{kCmdInsertTextEntry} << "Text Entry Properties";
+    QTest::newRow("html") << int{kCmdInsertHtml} << "HTML Properties";
+    QTest::newRow("localized html") << int{kCmdInsertLocalizedHtml} << "Localized HTML Properties";
   }
 
   // Cancelled, nothing is added, whatever the dialog was given.
@@ -109,6 +153,81 @@ class ItemDialogsTest : public QObject {
                                      .Build());
     // On top of the first item, which it overlaps, as soon as the dialog is done.
     QCOMPARE(designer.HitTest(210, 165), 1);
+  }
+
+  void insertPlacesTheNewElementWithTheDialogsValues_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<GumpItem>("expected");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("tiled image") << int{kCmdInsertTiledImage} << QStringList{"1014=100", "1017=100"}
+                                 << QStringList{"1300=60970", "1010=205"}
+                                 << GumpItem(
+                                        Item(ItemTiledPic).At(205, 0).Size(100, 100).Image(60970))
+                                 << "Insert Tiled Image";
+    QTest::newRow("alpha region") << int{kCmdInsertAlphaRegion} << QStringList{"1014=100"}
+                                  << QStringList{"1010=10", "1012=20"}
+                                  << GumpItem(Item(ItemAlphaRegion).At(10, 20).Size(100, 100))
+                                  << "Insert Alpha Region";
+    // The client's own images are offered; this small client lacks them.
+    QTest::newRow("check box") << int{kCmdInsertCheckbox}
+                               << QStringList{"1302=210", "1306=211", "1311=7"}
+                               << QStringList{"1302=60970", "1306=5100"}
+                               << GumpItem(Item(ItemCheckbox)
+                                               .Image(60970)
+                                               .Down(5100)
+                                               .Size(kSampleGumpWidth, kSampleGumpHeight)
+                                               .Ident(7))
+                               << "Insert Check Box";
+    QTest::newRow("radio button") << int{kCmdInsertRadio}
+                                  << QStringList{"1302=208", "1306=209", "1311=7", "1313=0"}
+                                  << QStringList{"1302=60970", "1306=5100", "1313=2"}
+                                  << GumpItem(Item(ItemRadio)
+                                                  .Image(60970)
+                                                  .Down(5100)
+                                                  .Size(kSampleGumpWidth, kSampleGumpHeight)
+                                                  .Ident(7)
+                                                  .Group(2))
+                                  << "Insert Radio Button";
+    QTest::newRow("text entry") << int{kCmdInsertTextEntry}
+                                << QStringList{"1315=7", "1014=100", "1017=20"}
+                                << QStringList{"1317=Name"}
+                                << GumpItem(Item(ItemTextEntry).Size(100, 20).Ident(7).Text("Name"))
+                                << "Insert Text Entry";
+    QTest::newRow("html") << int{kCmdInsertHtml} << QStringList{"1014=200", "1017=100"}
+                          << QStringList{"text=Hi"}
+                          << GumpItem(Item(ItemHtml).Size(200, 100).Text("Hi")) << "Insert HTML";
+    QTest::newRow("localized html")
+        << int{kCmdInsertLocalizedHtml} << QStringList{"1324=0"} << QStringList{"1324=1062248"}
+        << GumpItem(Item(ItemLocalizedHtml).Size(200, 100).Cliloc(1062248))
+        << "Insert Localized HTML";
+  }
+
+  // Ids are offered above the largest the design uses (the push button's 6).
+  void insertPlacesTheNewElementWithTheDialogsValues() {
+    QFETCH(int, command);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, actions);
+    QFETCH(GumpItem, expected);
+    QFETCH(QString, step);
+    Designer designer;
+    designer.ReplacePage({Sample(ItemPushButton).Param(6).Selected(0)});
+    QStringList shown;
+    designer.runner.dialogSteps.push_back([&](QDialog& dialog) {
+      for (const QString& field : offered) {
+        const int id = field.left(field.indexOf(QLatin1Char('='))).toInt();
+        shown << QStringLiteral("%1=%2").arg(id).arg(Text(dialog, id));
+      }
+      Play(dialog, actions);
+      return PressOk(dialog);
+    });
+    designer.window().Command(command)->trigger();
+    QCOMPARE(shown, offered);
+    QVERIFY(designer.runner.messages.empty());
+    QCOMPARE(designer.page().size(), 2u);
+    QCOMPARE(designer.page()[1], expected);
+    QCOMPARE(QString::fromStdString(designer.window().history().UndoName()), step);
   }
 
   void insertButtonForgetsTheIdentifierLastEdited() {
@@ -169,8 +288,10 @@ class ItemDialogsTest : public QObject {
 
   void propertiesRoundTripsEveryKind_data() {
     QTest::addColumn<GumpItem>("item");
-    for (const ItemType type : {ItemText, ItemSizedText, ItemGumpPic, ItemTilePic, ItemResizePic,
-                                ItemPushButton, ItemPageButton}) {
+    for (const ItemType type :
+         {ItemText, ItemSizedText, ItemGumpPic, ItemTilePic, ItemResizePic, ItemPushButton,
+          ItemPageButton, ItemTiledPic, ItemAlphaRegion, ItemCheckbox, ItemRadio, ItemTextEntry,
+          ItemHtml, ItemLocalizedHtml}) {
       QTest::newRow(QByteArray::number(int{type}).constData()) << Sample(type).Build();
     }
   }
@@ -204,7 +325,7 @@ class ItemDialogsTest : public QObject {
     designer.window().RunCommand(kCmdProperties);
     expected.x = 500;
     QCOMPARE(designer.page()[1], expected);
-    if (item.type != ItemText && item.type != ItemSizedText) {
+    if (item.type != ItemText && item.type != ItemSizedText && item.type < ItemTiledPic) {
       QCOMPARE(designer.HitTest(505, 155), 1);  // the view shows it moved
     }
 

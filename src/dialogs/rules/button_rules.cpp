@@ -2,11 +2,24 @@
 
 #include "dialogs/rules/field_rules.h"
 #include "dialogs/rules/image_id_rules.h"
+#include "dialogs/rules/tooltip_rules.h"
 
 namespace {
 
 DialogMessage ButtonMessage(const char* text) {
   return DialogMessage{text, kButtonDialogTitle};
+}
+
+// The last check, the tooltip, then the built record replaces the item.
+std::optional<DialogMessage> Finish(const ButtonDialogValues& values, GumpItem& built,
+                                    GumpItem& item) {
+  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
+  if (!tooltip) {
+    return TooltipRefusal(kButtonDialogTitle);
+  }
+  built.tooltip = *tooltip;
+  item = built;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -29,6 +42,7 @@ ButtonDialogOpening OpenButtonDialog(const ClientData& data, const Document& doc
   opening.x = item.x;
   opening.y = item.y;
   opening.closesGump = item.closesGump != 0;
+  opening.tooltip = item.tooltip;
   if (item.type == ItemPageButton) {
     opening.kind = ButtonKind::Page;
     opening.pageLine = item.param >= 0 && item.param < kPageCount ? item.param : -1;
@@ -75,8 +89,7 @@ std::optional<DialogMessage> AcceptButtonDialog(const ClientData& data, const Do
       return ButtonMessage("Please select a page to open when button is pressed !");
     }
     built.param = values.pageLine;
-    item = built;
-    return std::nullopt;
+    return Finish(values, built, item);
   }
 
   built.type = ItemPushButton;
@@ -96,6 +109,5 @@ std::optional<DialogMessage> AcceptButtonDialog(const ClientData& data, const Do
   }
   built.param = static_cast<int32_t>(code);
   built.closesGump = values.closesGump ? 1 : 0;
-  item = built;
-  return std::nullopt;
+  return Finish(values, built, item);
 }

@@ -42,6 +42,7 @@ struct ButtonDialogOpening {
   uint32_t code = 0;
   bool closesGump = false;
   int pageLine = 0;
+  int32_t tooltip = 0;
 };
 ButtonDialogOpening OpenButtonDialog(const ClientData& data, const Document& document,
                                      const GumpItem& item);
@@ -58,11 +59,13 @@ struct ButtonDialogValues {
   std::string name;
   std::string code;
   bool closesGump = false;
+  std::string tooltip;
 };
 
 // OK: checks in order the up-state image, the down-state image, then for a
 // page button the chosen page, for a push button the name (length, empty,
-// taken) and the code (taken). On success `item` becomes a record built from
-// zero, so `selected` is cleared; on refusal it is left alone.
+// taken) and the code (taken), and last the tooltip (ReadTooltipField). On
+// success `item` becomes a record built from zero with the tooltip, so
+// `selected` is cleared; on refusal it is left alone.
 std::optional<DialogMessage> AcceptButtonDialog(const ClientData& data, const Document& document,
                                                 const ButtonDialogValues& values, GumpItem& item);

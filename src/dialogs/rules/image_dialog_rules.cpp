@@ -1,21 +1,55 @@
 #include "dialogs/rules/image_dialog_rules.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "dialogs/rules/field_rules.h"
 #include "dialogs/rules/image_id_rules.h"
+#include "dialogs/rules/tooltip_rules.h"
 
 namespace {
 
 constexpr std::size_t kMaxFrameStyleLines = 255;
 constexpr uint32_t kFramePieces = 9;
 
+// The hue field: an empty field is 0, no hue.
+std::optional<int32_t> ReadHueField(std::string_view text, int64_t maxHue) {
+  if (text.empty()) {
+    return 0;
+  }
+  const std::optional<int64_t> number = ParseFieldNumber(text, false);
+  if (!number || *number > maxHue) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*number);
+}
+
+struct SingleImageRules {
+  const char* missingMessage;
+  const char* title;
+  int64_t maxHue;
+  const char* hueMessage;
+  bool partialHue;
+};
+
 std::optional<DialogMessage> AcceptSingleImage(const ImageIndex& index,
                                                const ImageDialogValues& values, GumpItem& item,
-                                               const char* missingMessage, const char* title) {
+                                               const SingleImageRules& rules) {
   const std::optional<uint32_t> id = ReadExistingImageId(index, values.imageId);
   if (!id) {
-    return DialogMessage{missingMessage, title};
+    return DialogMessage{rules.missingMessage, rules.title};
+  }
+  const std::optional<int32_t> hue = ReadHueField(values.hue, rules.maxHue);
+  if (!hue) {
+    return DialogMessage{rules.hueMessage, rules.title};
+  }
+  const bool partial = rules.partialHue && values.partialHue;
+  if (partial && *hue == 0) {
+    return DialogMessage{"Partial hue needs a hue !", rules.title};
+  }
+  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
+  if (!tooltip) {
+    return TooltipRefusal(rules.title);
   }
   const ImageSize size = ShownImageSize(index, *id);
   item.imageId = *id;
@@ -23,27 +57,38 @@ std::optional<DialogMessage> AcceptSingleImage(const ImageIndex& index,
   item.y = ReadSignedField(values.y);
   item.width = size.width;
   item.height = size.height;
+  item.hue = partial ? (*hue | kPartialHueFlag) : *hue;
+  item.tooltip = *tooltip;
   return std::nullopt;
 }
 
 }  // namespace
 
 ImageDialogOpening OpenImageDialog(const ImageIndex& index, const GumpItem& item) {
-  return {item.imageId, item.x, item.y, ShownImageSize(index, item.imageId)};
+  ImageDialogOpening opening{item.imageId, item.x, item.y, ShownImageSize(index, item.imageId)};
+  opening.hue = item.hue;
+  if (item.type == ItemTilePic) {
+    opening.hue = item.hue & ~kPartialHueFlag;
+    opening.partialHue = (item.hue & kPartialHueFlag) != 0;
+  }
+  opening.tooltip = item.tooltip;
+  return opening;
 }
 
 std::optional<DialogMessage> AcceptGumpImageDialog(const ClientData& data,
                                                    const ImageDialogValues& values,
                                                    GumpItem& item) {
-  return AcceptSingleImage(data.gumpIndex, values, item, "Gump image doesn't exist !",
-                           kGumpImageDialogTitle);
+  return AcceptSingleImage(data.gumpIndex, values, item,
+                           {"Gump image doesn't exist !", kGumpImageDialogTitle, kMaxGumpImageHue,
+                            "Hue must be a number up to 65535 (0 for none) !", false});
 }
 
 std::optional<DialogMessage> AcceptTileImageDialog(const ClientData& data,
                                                    const ImageDialogValues& values,
                                                    GumpItem& item) {
-  return AcceptSingleImage(data.artIndex, values, item, "Tile image doesn't exist !",
-                           kTileImageDialogTitle);
+  return AcceptSingleImage(data.artIndex, values, item,
+                           {"Tile image doesn't exist !", kTileImageDialogTitle, kMaxTileImageHue,
+                            "Hue must be a number up to 32767 (0 for none) !", true});
 }
 
 std::vector<FrameStyle> FrameStyleLines(const std::vector<FrameStyle>& frameStyles) {
@@ -87,6 +132,7 @@ ResizeDialogOpening OpenResizeImageDialog(const ClientData& data, const GumpItem
   opening.width = std::max(item.width, kMinFrameSize);
   opening.height = std::max(item.height, kMinFrameSize);
   opening.styleLine = FrameStyleLineForId(data.frameStyles, item.imageId);
+  opening.tooltip = item.tooltip;
   return opening;
 }
 
@@ -103,6 +149,11 @@ std::optional<DialogMessage> AcceptResizeImageDialog(const ClientData& data,
       return DialogMessage{"Gump image isn't proper for resize image !", kResizeImageDialogTitle};
     }
   }
+  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
+  if (!tooltip) {
+    return TooltipRefusal(kResizeImageDialogTitle);
+  }
+  item.tooltip = *tooltip;
   item.imageId = *id;
   item.x = ReadSignedField(values.x);
   item.y = ReadSignedField(values.y);

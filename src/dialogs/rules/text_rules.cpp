@@ -5,6 +5,7 @@
 
 #include "data/font_atlas.h"
 #include "dialogs/rules/field_rules.h"
+#include "dialogs/rules/tooltip_rules.h"
 
 TextSize MeasureText(ClientData& data, const std::string& text) {
   const FontAtlas* atlas = GetFontAtlas(data, 0);
@@ -60,6 +61,7 @@ TextDialogOpening OpenTextDialog(ClientData& data, const GumpItem& item) {
   }
   opening.hue = item.param;
   opening.lastHuePosition = ReduceHue(item.param);
+  opening.tooltip = item.tooltip;
   return opening;
 }
 
@@ -67,6 +69,11 @@ std::optional<DialogMessage> AcceptTextDialog(const TextDialogValues& values, Gu
   if (values.text.empty()) {
     return DialogMessage{"Text field is empty !", kTextDialogTitle};
   }
+  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
+  if (!tooltip) {
+    return TooltipRefusal(kTextDialogTitle);
+  }
+  item.tooltip = *tooltip;
   item.text = values.text;
   item.type = values.specifySize ? ItemSizedText : ItemText;
   item.param = HuePosition(values.hue, values.lastHuePosition);

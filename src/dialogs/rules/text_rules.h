@@ -45,6 +45,7 @@ struct TextDialogOpening {
   uint32_t height = 0;
   int32_t hue = 0;              // shown in the hue field
   int32_t lastHuePosition = 0;  // the spin's starting position
+  int32_t tooltip = 0;
 };
 TextDialogOpening OpenTextDialog(ClientData& data, const GumpItem& item);
 
@@ -59,9 +60,11 @@ struct TextDialogValues {
   std::string height;
   std::string hue;
   int32_t lastHuePosition = 0;
+  std::string tooltip;
 };
 
-// OK: refuses an empty text with "Text field is empty !" and leaves `item`
-// alone; otherwise sets its type (ItemSizedText or ItemText), text, hue,
-// position and size as the fields read, keeping every other field.
+// OK: refuses an empty text with "Text field is empty !", then a tooltip
+// ReadTooltipField refuses, and leaves `item` alone; otherwise sets its type
+// (ItemSizedText or ItemText), text, hue, position, size and tooltip as the
+// fields read, keeping every other field.
 std::optional<DialogMessage> AcceptTextDialog(const TextDialogValues& values, GumpItem& item);
