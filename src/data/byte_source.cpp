@@ -1,6 +1,9 @@
 #include "data/byte_source.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "data/little_endian.h"
@@ -21,7 +24,7 @@ bool ByteSource::Open(const std::filesystem::path& path) {
   if (file == nullptr) {
     return false;
   }
-  file_.reset(file);
+  file_ = std::shared_ptr<std::FILE>(file, FileCloser{});
   const auto bytes = std::filesystem::file_size(path, error);
   size_ = error ? 0 : static_cast<uint64_t>(bytes);
   return true;
@@ -33,6 +36,16 @@ ByteSource ByteSource::FromBytes(std::vector<uint8_t> bytes) {
   source.size_ = bytes.size();
   source.buffer_ = std::move(bytes);
   return source;
+}
+
+ByteSource ByteSource::SecondReader() const {
+  if (inMemory_) {
+    return FromBytes(buffer_);
+  }
+  ByteSource reader;
+  reader.file_ = file_;
+  reader.size_ = size_;
+  return reader;
 }
 
 bool ByteSource::Fill(uint64_t position) {
@@ -85,10 +98,26 @@ bool ByteSource::ReadAt(uint64_t position, void* destination, std::size_t count)
     std::memcpy(destination, buffer_.data() + position, count);
     return true;
   }
-  if (!file_ || std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0) {
+  if (!file_) {
     return false;
   }
-  return std::fread(destination, 1, count, file_.get()) == count;
+  // A positioned read leaves the stream's own position to the buffered
+  // reads, which always seek first.
+  auto* out = static_cast<uint8_t*>(destination);
+  const int descriptor = fileno(file_.get());
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got =
+        pread(descriptor, out + done, count - done, static_cast<off_t>(position + done));
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return false;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 uint8_t ByteSource::ReadU8() {

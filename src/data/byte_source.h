@@ -23,6 +23,12 @@ class ByteSource {
   bool Open(const std::filesystem::path& path);
   static ByteSource FromBytes(std::vector<uint8_t> bytes);
 
+  // Another reader of the same bytes, with its own position and buffer. A
+  // file is not opened again: the two share its handle, and since every read
+  // says where it reads, neither disturbs the other. Bytes in memory are
+  // copied.
+  ByteSource SecondReader() const;
+
   bool isOpen() const { return file_ != nullptr || inMemory_; }
   uint64_t size() const { return size_; }
   uint64_t position() const { return position_; }
@@ -37,7 +43,8 @@ class ByteSource {
   // available, the missing bytes being zero.
   bool Read(void* destination, std::size_t count);
   // Copies `count` bytes at `position` past the block buffer, for large reads
-  // made once; false (and nothing else changed) when they are not all there.
+  // made once, in one system call; false (and nothing else changed) when they
+  // are not all there.
   bool ReadAt(uint64_t position, void* destination, std::size_t count);
 
   uint8_t ReadU8();
@@ -51,7 +58,7 @@ class ByteSource {
 
   bool Fill(uint64_t position);
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::shared_ptr<std::FILE> file_;
   bool inMemory_ = false;
   uint64_t size_ = 0;
   uint64_t position_ = 0;

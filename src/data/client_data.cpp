@@ -167,22 +167,21 @@ void LoadIndexes(ClientData& data, ByteSource& artIndexFile, ByteSource& gumpInd
 
 namespace {
 
-// Keeps the memory of the slots: a client opened again needs as many.
+// Keeps the memory of the slots: a client opened again needs as many. Empty
+// slots, most of them, are only looked at, not written.
 void ResetCache(ImageCache& cache, std::size_t slots) {
   for (auto& slot : cache) {
-    slot.reset();
+    if (slot) {
+      slot.reset();
+    }
   }
   cache.resize(slots);
 }
 
-// A second reader of the container for the sizes read on first need, apart
-// from the stream the decoders move about in.
-std::shared_ptr<ByteSource> OpenContainer(const std::filesystem::path& path) {
-  auto container = std::make_shared<ByteSource>();
-  if (!container->Open(path)) {
-    return nullptr;
-  }
-  return container;
+// The index's reader of a container, for the sizes read on first need, apart
+// from the stream the decoders move about in; the file is not opened again.
+std::shared_ptr<ByteSource> ContainerReader(const ByteSource& stream) {
+  return std::make_shared<ByteSource>(stream.SecondReader());
 }
 
 // The two files client text needs. Each is read whole when present; a file
@@ -276,23 +275,15 @@ std::optional<std::string> LoadClientData(ClientData& data,
   if (!gumpUop && !gumpIndexFile.Open(directory / kGumpIndexFileName)) {
     return fail(kGumpIndexFileName);
   }
-  std::shared_ptr<ByteSource> artContainer;
-  if (artUop && !(artContainer = OpenContainer(directory / kArtContainerFileName))) {
-    return fail(kArtContainerFileName);
-  }
-  std::shared_ptr<ByteSource> gumpContainer;
-  if (gumpUop && !(gumpContainer = OpenContainer(directory / kGumpContainerFileName))) {
-    return fail(kGumpContainerFileName);
-  }
 
   if (gumpUop) {
-    LoadContainerIndex(data.gumpIndex, std::move(gumpContainer), ContainerImages::Gumps);
+    LoadContainerIndex(data.gumpIndex, ContainerReader(data.gumpFile), ContainerImages::Gumps);
   } else {
     ResetIndex(data.gumpIndex);
     ReadIndexRecords(data.gumpIndex, gumpIndexFile, true);
   }
   if (artUop) {
-    LoadContainerIndex(data.artIndex, std::move(artContainer), ContainerImages::Art);
+    LoadContainerIndex(data.artIndex, ContainerReader(data.artFile), ContainerImages::Art);
   } else {
     ResetIndex(data.artIndex);
     ReadIndexRecords(data.artIndex, artIndexFile, false);
