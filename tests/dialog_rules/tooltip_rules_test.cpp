@@ -90,12 +90,10 @@ std::vector<DialogOk> DialogOks() {
        }},
       {"button", kButtonDialogTitle, Item(ItemPageButton).Tooltip(77),
        [](const std::string& tooltip, GumpItem& item) {
-         ButtonDialogValues values;
-         values.upImageId = "0";
-         values.downImageId = "0";
-         values.kind = ButtonKind::Page;
-         values.pageLine = 1;
-         values.tooltip = tooltip;
+         // Built whole: GCC 12 at -O3 warns falsely when the strings are
+         // assigned one after another.
+         const ButtonDialogValues values{"0", "0", "0", "0",   ButtonKind::Page,
+                                         1,   "",  "",  false, tooltip};
          return AcceptButtonDialog(Images(), document, values, item);
        }},
   };
