@@ -2,7 +2,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "test_registry.h"
@@ -18,6 +20,13 @@ int main(int argc, char* argv[]) {
   // Qt's own dialogs remember folders and colours in the user's settings;
   // tests keep theirs apart.
   QStandardPaths::setTestModeEnabled(true);
+  // ctest runs the classes as parallel processes; one shared settings file
+  // would let a class that ticks a View option change what another sees.
+  const QTemporaryDir settingsDir;
+  if (settingsDir.isValid()) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  }
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> arguments = {argv[0]};
   for (int i = only != nullptr ? 2 : 1; i < argc; ++i) {
