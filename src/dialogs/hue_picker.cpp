@@ -138,6 +138,13 @@ HuePicker::HuePicker(QWidget* owner, DialogRunner& runner, const DialogTemplate&
       grid_(RequiredControl<QListView>(controls_, kIdHueGrid)),
       model_(new HueModel(hues, numbering, this)) {
   grid_.setModel(model_);
+  // A gump image of hue 0 or 1 stays unhued, so records 0 and 1 would offer
+  // a colour the client never shows.
+  for (uint32_t record = 0;
+       record < hues.size() && HueNumberForRecord(numbering, record) < kFirstHueNumber(numbering);
+       ++record) {
+    grid_.setRowHidden(static_cast<int>(record), true);
+  }
   // The list box keeps a line selected once one is; here a number naming no
   // hue leaves no swatch selected.
   QItemSelectionModel* kept = grid_.selectionModel();

@@ -8,14 +8,16 @@
 
 namespace {
 
-TEST(HueNumbering, GumpImagesNameTheRecordAndTileImagesTheRecordPlusOne) {
+TEST(HueNumbering, GumpImagesNameTheRecordFromTwoAndTileImagesTheRecordPlusOne) {
   struct Case {
     HueNumbering numbering;
     uint64_t number;
     std::optional<uint32_t> record;  // in a table of 3000 records
   };
   const Case cases[] = {
-      {HueNumbering::Gump, 0, 0},
+      {HueNumbering::Gump, 0, std::nullopt},  // no hue
+      {HueNumbering::Gump, 1, std::nullopt},  // no hue either: the client leaves 0 and 1 unhued
+      {HueNumbering::Gump, 2, 2},
       {HueNumbering::Gump, 1153, 1153},
       {HueNumbering::Gump, 2999, 2999},
       {HueNumbering::Gump, 3000, std::nullopt},
@@ -45,6 +47,7 @@ TEST(HuePicker, OkHandsBackNoHueOrANumberNamingARecord) {
   const Case cases[] = {
       {HueNumbering::Gump, "0", 0},
       {HueNumbering::Gump, "", 0},
+      {HueNumbering::Gump, "1", 1},  // unhued, as 0
       {HueNumbering::Gump, "9", 9},
       {HueNumbering::Gump, "10", std::nullopt},
       {HueNumbering::Tile, "0", 0},

@@ -80,6 +80,42 @@ class HuePickerTest : public QObject {
     QCOMPARE(picked, std::optional<uint32_t>(120));
   }
 
+  // A gump image of hue 0 or 1 stays unhued: its picker offers neither
+  // record, and typing 1 selects nothing yet is taken as no hue. Tile images
+  // reach record 0 through their hue 1.
+  void recordsNoHueReachesAreNotOffered_data() {
+    QTest::addColumn<bool>("tile");
+    QTest::addColumn<bool>("firstTwoHidden");
+    QTest::addColumn<int>("selectedForOne");
+    QTest::newRow("gump image") << false << true << -1;
+    QTest::newRow("tile image") << true << false << 0;
+  }
+  void recordsNoHueReachesAreNotOffered() {
+    QFETCH(bool, tile);
+    QFETCH(bool, firstTwoHidden);
+    QFETCH(int, selectedForOne);
+    ScriptedRunner runner;
+    const auto hues = ManyHues();
+    bool hidden[3] = {};
+    int selected = -2;
+    runner.dialogSteps.push_back([&](QDialog& dialog) {
+      for (int row = 0; row < 3; ++row) {
+        hidden[row] = Grid(dialog).isRowHidden(row);
+      }
+      Retype(dialog, kIdHueNumber, "1");
+      selected = SelectedRecord(dialog);
+      return PressOk(dialog);
+    });
+    const std::optional<uint32_t> picked =
+        RunHuePicker(nullptr, runner, *hues, tile ? HueNumbering::Tile : HueNumbering::Gump, 5);
+    QCOMPARE(hidden[0], firstTwoHidden);
+    QCOMPARE(hidden[1], firstTwoHidden);
+    QVERIFY(!hidden[2]);
+    QCOMPARE(selected, selectedForOne);
+    QCOMPARE(picked, std::optional<uint32_t>(1));
+    QVERIFY(runner.messages.empty());
+  }
+
   void typingANumberSelectsAndScrollsToItsSwatch() {
     ScriptedRunner runner;
     const auto hues = ManyHues();

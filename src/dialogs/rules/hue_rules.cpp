@@ -11,10 +11,10 @@ uint32_t HueNumberForRecord(HueNumbering numbering, uint32_t record) {
 
 std::optional<uint32_t> RecordForHueNumber(HueNumbering numbering, uint64_t number,
                                            uint32_t records) {
+  if (number < kFirstHueNumber(numbering)) {
+    return std::nullopt;
+  }
   if (numbering == HueNumbering::Tile) {
-    if (number == 0) {
-      return std::nullopt;
-    }
     --number;
   }
   if (number >= records) {
@@ -44,8 +44,11 @@ std::optional<uint32_t> AcceptPickedHue(HueNumbering numbering, std::string_view
                                         uint32_t records, std::optional<DialogMessage>& refusal) {
   // An emptied field is no hue, as in the item's own hue field.
   const std::optional<int64_t> number = ParseFieldNumber(numberField, false);
-  if (numberField.empty() || (number && *number == 0)) {
+  if (numberField.empty()) {
     return 0;
+  }
+  if (number && *number < kFirstHueNumber(numbering)) {
+    return static_cast<uint32_t>(*number);
   }
   if (!number || !RecordForHueNumber(numbering, static_cast<uint64_t>(*number), records)) {
     refusal = DialogMessage{"Hue doesn't exist !", kHuePickerTitle};

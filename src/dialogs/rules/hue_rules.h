@@ -17,11 +17,18 @@ inline constexpr const char* kHuePickerTitle = "Select Hue";
 // apart from the number).
 enum class HueNumbering { Gump, Tile };
 
+// The lowest number that hues an item; the numbers below it show the image
+// unhued. The client leaves a gump image of hue 0 or 1 as it is, so records 0
+// and 1 can hue no gump image.
+constexpr uint32_t kFirstHueNumber(HueNumbering numbering) {
+  return numbering == HueNumbering::Gump ? 2 : 1;
+}
+
 // The hue number an item of that numbering takes for a record.
 uint32_t HueNumberForRecord(HueNumbering numbering, uint32_t record);
 
 // The record a hue number names in a table of `records` records; nothing for
-// a number that names none (a tile image's 0, or one beyond the table).
+// a number that names none (one below kFirstHueNumber, or beyond the table).
 std::optional<uint32_t> RecordForHueNumber(HueNumbering numbering, uint64_t number,
                                            uint32_t records);
 
@@ -32,8 +39,9 @@ std::string HueSwatchTip(uint32_t number, std::string_view name);
 // when the field holds none.
 uint32_t HuePickerOpening(std::string_view hueField);
 
-// The picker's OK: the number field read as the hue handed back, 0 (no hue,
-// as is an empty field) or a number naming a record; otherwise "Hue doesn't exist !" in `refusal`.
+// The picker's OK: the number field read as the hue handed back, a number
+// below kFirstHueNumber (no hue; an empty field is 0) or one naming a record; otherwise "Hue
+// doesn't exist !" in `refusal`.
 std::optional<uint32_t> AcceptPickedHue(HueNumbering numbering, std::string_view numberField,
                                         uint32_t records, std::optional<DialogMessage>& refusal);
 
