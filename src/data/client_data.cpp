@@ -188,10 +188,8 @@ std::shared_ptr<ByteSource> ContainerReader(const ByteSource& stream) {
 // that cannot be opened or read, or that holds nothing usable, counts as
 // missing: the designer then draws without it rather than refusing the
 // client.
+// Expects both pointers empty, as LoadClientData leaves them on its way in.
 void LoadClientTextFiles(ClientData& data, const std::filesystem::path& directory) {
-  data.hues.reset();
-  data.unicodeFont.reset();
-  data.missingClientText.clear();
   try {
     ByteSource hueFile;
     if (hueFile.Open(directory / kHueFileName)) {

@@ -10,6 +10,7 @@
 #include "data/hued_images.h"
 #include "data/unicode_font.h"
 #include "document/document.h"
+#include "document/text_encoding.h"
 #include "raster/colour.h"
 #include "raster/raster_ops.h"
 #include "view/selection_marks.h"
@@ -181,7 +182,7 @@ void DrawClientText(const DrawTarget& target, const GumpItem& item, Coord origin
     MarkRect(*hitMap, x, y, item.width, item.height, reference);
   }
   // As in the fonts.mul look, a text ends at its first zero byte.
-  const std::u32string codes = StoredTextCodes(item.text.substr(0, item.text.find('\0')));
+  const std::u32string codes = DecodeWindows1252(item.text.substr(0, item.text.find('\0')));
   std::u16string text;
   text.reserve(codes.size());
   for (const char32_t code : codes) {
@@ -310,7 +311,7 @@ void DrawHtml(const DrawTarget& target, const GumpItem& item, Coord originX, Coo
     std::u32string text;
     uint32_t colour = 0;
     if (item.type == ItemHtml) {
-      text = StoredTextCodes(item.text);
+      text = DecodeWindows1252(item.text);
     } else {
       text.push_back(U'#');
       for (const char c : std::to_string(item.cliloc)) {
@@ -396,9 +397,6 @@ void DrawItems(const DrawTarget& target, const GumpPage& page, Coord originX, Co
             target, GetGumpImage(target.data, item.checked != 0 ? item.downImageId : item.imageId),
             item, originX, originY, selected && showButtonSelection, hitMap, index);
         break;
-      case ItemTextEntry:
-        DrawText(target, item, originX, originY, hitMap, index);
-        break;
       case ItemHtml:
       case ItemLocalizedHtml:
         DrawHtml(target, item, originX, originY, hitMap, index);
@@ -413,6 +411,7 @@ void DrawItems(const DrawTarget& target, const GumpPage& page, Coord originX, Co
         break;
       case ItemText:
       case ItemSizedText:
+      case ItemTextEntry:
         DrawText(target, item, originX, originY, hitMap, index);
         break;
       default:

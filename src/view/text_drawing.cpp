@@ -154,10 +154,6 @@ bool ClientTextAvailable(const ClientData& data, bool wanted) {
   return wanted && data.hues && data.unicodeFont;
 }
 
-std::u32string StoredTextCodes(std::string_view text) {
-  return DecodeWindows1252(text);
-}
-
 uint16_t NearestTextHue(uint32_t colour) {
   const auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
   uint16_t best = 0;

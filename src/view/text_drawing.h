@@ -29,9 +29,6 @@ std::optional<uint32_t> ClientTextColour(const ClientData& data, int32_t hue);
 // files it needs are there.
 bool ClientTextAvailable(const ClientData& data, bool wanted);
 
-// A stored text (Windows-1252) as code points.
-std::u32string StoredTextCodes(std::string_view text);
-
 // Which of the designer's 101 text hues fonts.mul text of an RGB colour is
 // drawn in: the nearest by the sum of squared channel differences.
 uint16_t NearestTextHue(uint32_t colour);

@@ -13,11 +13,10 @@ DialogMessage ButtonMessage(const char* text) {
 // The last check, the tooltip, then the built record replaces the item.
 std::optional<DialogMessage> Finish(const ButtonDialogValues& values, GumpItem& built,
                                     GumpItem& item) {
-  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
-  if (!tooltip) {
-    return TooltipRefusal(kButtonDialogTitle);
+  if (std::optional<DialogMessage> refusal =
+          ReadTooltipInto(values.tooltip, kButtonDialogTitle, built)) {
+    return refusal;
   }
-  built.tooltip = *tooltip;
   item = built;
   return std::nullopt;
 }

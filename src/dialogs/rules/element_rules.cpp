@@ -38,16 +38,6 @@ std::optional<DialogMessage> ReadElementArea(const AreaValues& values, const cha
   return std::nullopt;
 }
 
-std::optional<DialogMessage> ReadElementTooltip(std::string_view field, const char* title,
-                                                GumpItem& item) {
-  const std::optional<int32_t> tooltip = ReadTooltipField(field);
-  if (!tooltip) {
-    return TooltipRefusal(title);
-  }
-  item.tooltip = *tooltip;
-  return std::nullopt;
-}
-
 int32_t NextFreeElementId(const Document& document) {
   int64_t largest = 0;
   for (const GumpPage& page : document.pages) {
@@ -120,7 +110,7 @@ std::optional<DialogMessage> AcceptTiledImageDialog(const ClientData& data,
     return refusal;
   }
   if (std::optional<DialogMessage> refusal =
-          ReadElementTooltip(values.tooltip, kTiledImageDialogTitle, built)) {
+          ReadTooltipInto(values.tooltip, kTiledImageDialogTitle, built)) {
     return refusal;
   }
   item = built;
@@ -135,7 +125,7 @@ std::optional<DialogMessage> AcceptAlphaRegionDialog(const AlphaRegionValues& va
     return refusal;
   }
   if (std::optional<DialogMessage> refusal =
-          ReadElementTooltip(values.tooltip, kAlphaRegionDialogTitle, built)) {
+          ReadTooltipInto(values.tooltip, kAlphaRegionDialogTitle, built)) {
     return refusal;
   }
   item = built;
@@ -166,7 +156,7 @@ std::optional<DialogMessage> AcceptSwitchDialog(const ClientData& data, const Sw
     }
     built.group = *group;
   }
-  if (std::optional<DialogMessage> refusal = ReadElementTooltip(values.tooltip, title, built)) {
+  if (std::optional<DialogMessage> refusal = ReadTooltipInto(values.tooltip, title, built)) {
     return refusal;
   }
   const ImageSize size = ShownImageSize(data.gumpIndex, *off);
@@ -212,7 +202,7 @@ std::optional<DialogMessage> AcceptTextEntryDialog(const TextEntryValues& values
     built.limit = static_cast<int32_t>(*limit);
   }
   if (std::optional<DialogMessage> refusal =
-          ReadElementTooltip(values.tooltip, kTextEntryDialogTitle, built)) {
+          ReadTooltipInto(values.tooltip, kTextEntryDialogTitle, built)) {
     return refusal;
   }
   built.ident = *ident;

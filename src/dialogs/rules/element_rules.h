@@ -60,10 +60,6 @@ struct AreaValues {
 std::optional<DialogMessage> ReadElementArea(const AreaValues& values, const char* title,
                                              GumpItem& item);
 
-// The tooltip field as typed, read as ReadTooltipField does; refused under `title`.
-std::optional<DialogMessage> ReadElementTooltip(std::string_view field, const char* title,
-                                                GumpItem& item);
-
 struct TiledImageValues {
   AreaValues area;
   std::string imageId;

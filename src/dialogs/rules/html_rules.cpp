@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/rules/field_rules.h"
+#include "dialogs/rules/tooltip_rules.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::optional<DialogMessage> AcceptHtmlDialog(const HtmlValues& values, GumpItem
     return refusal;
   }
   if (std::optional<DialogMessage> refusal =
-          ReadElementTooltip(values.tooltip, kHtmlDialogTitle, built)) {
+          ReadTooltipInto(values.tooltip, kHtmlDialogTitle, built)) {
     return refusal;
   }
   built.text = HtmlFromTyped(values.text);
@@ -122,7 +123,7 @@ std::optional<DialogMessage> AcceptLocalizedHtmlDialog(const LocalizedHtmlValues
     return refusal;
   }
   if (std::optional<DialogMessage> refusal =
-          ReadElementTooltip(values.tooltip, kLocalizedHtmlDialogTitle, built)) {
+          ReadTooltipInto(values.tooltip, kLocalizedHtmlDialogTitle, built)) {
     return refusal;
   }
   built.background = values.background ? 1 : 0;

@@ -47,9 +47,8 @@ std::optional<DialogMessage> AcceptSingleImage(const ImageIndex& index,
   if (partial && *hue == 0) {
     return DialogMessage{"Partial hue needs a hue !", rules.title};
   }
-  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
-  if (!tooltip) {
-    return TooltipRefusal(rules.title);
+  if (std::optional<DialogMessage> refusal = ReadTooltipInto(values.tooltip, rules.title, item)) {
+    return refusal;
   }
   const ImageSize size = ShownImageSize(index, *id);
   item.imageId = *id;
@@ -58,7 +57,6 @@ std::optional<DialogMessage> AcceptSingleImage(const ImageIndex& index,
   item.width = size.width;
   item.height = size.height;
   item.hue = partial ? (*hue | kPartialHueFlag) : *hue;
-  item.tooltip = *tooltip;
   return std::nullopt;
 }
 
@@ -149,11 +147,10 @@ std::optional<DialogMessage> AcceptResizeImageDialog(const ClientData& data,
       return DialogMessage{"Gump image isn't proper for resize image !", kResizeImageDialogTitle};
     }
   }
-  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
-  if (!tooltip) {
-    return TooltipRefusal(kResizeImageDialogTitle);
+  if (std::optional<DialogMessage> refusal =
+          ReadTooltipInto(values.tooltip, kResizeImageDialogTitle, item)) {
+    return refusal;
   }
-  item.tooltip = *tooltip;
   item.imageId = *id;
   item.x = ReadSignedField(values.x);
   item.y = ReadSignedField(values.y);

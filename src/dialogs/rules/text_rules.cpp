@@ -69,11 +69,10 @@ std::optional<DialogMessage> AcceptTextDialog(const TextDialogValues& values, Gu
   if (values.text.empty()) {
     return DialogMessage{"Text field is empty !", kTextDialogTitle};
   }
-  const std::optional<int32_t> tooltip = ReadTooltipField(values.tooltip);
-  if (!tooltip) {
-    return TooltipRefusal(kTextDialogTitle);
+  if (std::optional<DialogMessage> refusal =
+          ReadTooltipInto(values.tooltip, kTextDialogTitle, item)) {
+    return refusal;
   }
-  item.tooltip = *tooltip;
   item.text = values.text;
   item.type = values.specifySize ? ItemSizedText : ItemText;
   item.param = HuePosition(values.hue, values.lastHuePosition);

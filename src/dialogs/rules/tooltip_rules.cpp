@@ -1,6 +1,7 @@
 #include "dialogs/rules/tooltip_rules.h"
 
 #include "dialogs/rules/field_rules.h"
+#include "document/document.h"
 
 std::optional<int32_t> ReadTooltipField(std::string_view fieldText) {
   if (fieldText.empty()) {
@@ -16,4 +17,14 @@ std::optional<int32_t> ReadTooltipField(std::string_view fieldText) {
 DialogMessage TooltipRefusal(const char* dialogTitle) {
   return DialogMessage{"Tooltip must be a cliloc number up to 2147483647 (0 for none) !",
                        dialogTitle};
+}
+
+std::optional<DialogMessage> ReadTooltipInto(std::string_view fieldText, const char* dialogTitle,
+                                             GumpItem& item) {
+  const std::optional<int32_t> tooltip = ReadTooltipField(fieldText);
+  if (!tooltip) {
+    return TooltipRefusal(dialogTitle);
+  }
+  item.tooltip = *tooltip;
+  return std::nullopt;
 }
