@@ -8,12 +8,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "data/hues.h"
+#include "data/unicode_font.h"
 #include "dialogs/grid_dialog.h"
 #include "resources/menus.h"
 #include "shell/main_window.h"
 #include "shell/view_pane.h"
 #include "shell/view_widget.h"
 #include "view/presentation.h"
+#include "view/text_drawing.h"
 #include "view/view_mapping.h"
 
 namespace {
@@ -135,10 +138,10 @@ bool MainWindow::RunViewCommand(int id) {
 }
 
 void MainWindow::UpdateClientTextCommand() {
-  const bool available = data_.hues != nullptr && data_.unicodeFont != nullptr;
+  const bool available = ClientTextAvailable(data_, true);
   QString missing = QString::fromStdString(data_.missingClientText);
   if (missing.isEmpty()) {
-    missing = QLatin1String(data_.hues == nullptr ? "hues.mul" : "unifont1.mul");
+    missing = QLatin1String(data_.hues == nullptr ? kHueFileName : kUnicodeFontFileName);
   }
   const bool wanted = QSettings().value(QLatin1String(kClientTextKey), false).toBool();
   clientText_->setEnabled(available);
